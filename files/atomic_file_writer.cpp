@@ -23,12 +23,6 @@ std::string FolderOf(const std::string& path)
     return path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The file a path finally names: through any chain of symbolic links, even
 // to a target that does not exist yet. Returns an error number or 0.
 int ResolveLinks(const std::string& path, std::string& target)
@@ -53,11 +47,13 @@ int ResolveLinks(const std::string& path, std::string& target)
 }
 
 // A name beside the target that no other save picks: random, and created
-// with O_EXCL, so a clash is detected and another name tried.
+// with O_EXCL, so a clash is detected and another name tried. It is short
+// and of fixed length, not the target's name with more added, so that any
+// name the folder accepts for the target can be saved.
 int CreateTemporary(const std::string& target, std::string& temporary)
 {
     static thread_local std::mt19937_64 random{std::random_device{}()};
-    const std::string stem = FolderOf(target) + "/." + NameOf(target) + ".";
+    const std::string stem = FolderOf(target) + "/" + kTemporaryPrefix;
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[17];
         const auto value = random();
@@ -117,6 +113,15 @@ public:
             return Fail("it is a folder, not a file");
         if (replacing && !S_ISREG(old.st_mode))
             return Fail("it is a device or pipe, not an ordinary file");
+        // A rename needs only the folder's permission, so the file's own
+        // must be asked first. No write bit at all means "keep as it is",
+        // which root would otherwise walk past.
+        if (replacing) {
+            if ((old.st_mode & 0222) == 0)
+                return Fail("the file is read-only");
+            if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+                return errno == EACCES || errno == EPERM ? Fail("the file is read-only") : Fail(errno);
+        }
 
         if (!Step(WriteStep::CreateTemporary) || (fd_ = CreateTemporary(target, temporary_)) < 0) {
             temporary_.clear();

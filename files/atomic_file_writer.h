@@ -23,11 +23,16 @@ const char* WriteStepName(WriteStep step);
 // makes that step fail with it, as if the system had refused. 0 lets it run.
 using WriteFaultHook = std::function<int(WriteStep)>;
 
+// Temporary files are named this, then 16 random hex digits and ".tmp".
+constexpr const char* kTemporaryPrefix = ".kadrel-";
+
 // Replaces the file at path with bytes so that it ends up either wholly old
 // or wholly new: the bytes go to a temporary file in the same folder, are
 // flushed to disk, and the temporary is renamed over the target. A symbolic
 // link is followed and stays a link; a replaced file keeps its permissions.
-// On failure the old file is untouched, no temporary is left behind, and the
-// message names path and reason.
+// A file the user may not write, or that has no write permission for
+// anyone, is refused as read-only, even for root. On failure the old file
+// is untouched, no temporary is left behind, and the message names path
+// and reason.
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                const WriteFaultHook& fault = {});

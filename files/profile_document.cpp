@@ -1,5 +1,7 @@
 #include "files/profile_document.h"
 
+#include "files/profile_entry_check.h"
+
 #include <algorithm>
 
 namespace {
@@ -50,17 +52,14 @@ std::size_t FindLineBreak(std::string_view text, std::size_t from)
     return from;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string KeyLine(std::string_view key, std::string_view value)
 {
     std::string text;
     text.reserve(key.size() + 1 + value.size());
     text.append(key).append(1, '=').append(value);
     return text;
-}
-
-bool HasLineBreak(std::string_view text)
-{
-    return FindLineBreak(text, 0) != text.size();
 }
 
 // The section name of a header line, or none when the line is not one. A
@@ -80,7 +79,10 @@ std::optional<std::string_view> HeaderName(std::string_view line)
 
 ProfileDocument::ProfileDocument(std::string_view text)
 {
-    std::size_t at = 0;
+    // Editors that add a mark would otherwise hide the first header.
+    byteOrderMark_ = text.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+    std::size_t at = byteOrderMark_ ? kByteOrderMark.size() : 0;
+    bool endSeen = false;
     while (at < text.size()) {
         const std::size_t stop = FindLineBreak(text, at);
         LineEnd end = LineEnd::None;
@@ -96,6 +98,10 @@ ProfileDocument::ProfileDocument(std::string_view text)
                 end = LineEnd::Cr;
                 next = stop + 1;
             }
+        }
+        if (!endSeen && end != LineEnd::None) {
+            lineEnd_ = end;
+            endSeen = true;
         }
         std::string line(text.substr(at, stop - at));
         at = next;
@@ -178,17 +184,18 @@ ProfileDocument::Line& ProfileDocument::LastLine()
 
 bool ProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (section.empty() || key.empty() || HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value))
+    if (!FindEntryProblem(section, key, value).empty())
         return false;
     std::size_t block = FindBlock(section);
     if (block == 0) {
         // A new section goes at the end, right after the last line.
         if (blocks_.size() > 1 || !blocks_.front().body.empty())
             if (Line& last = LastLine(); last.end == LineEnd::None)
-                last.end = LineEnd::CrLf;
+                last.end = lineEnd_;
         Block added;
         added.hasHeader = true;
         added.header.text = "[" + std::string(section) + "]";
+        added.header.end = lineEnd_;
         block = blocks_.size();
         blocks_.push_back(std::move(added));
         AddSectionIndex(section, block);
@@ -201,7 +208,9 @@ bool ProfileDocument::Set(std::string_view section, std::string_view key, std::s
             continue;
         const std::string_view spelling = std::string_view(line.text).substr(line.keyBegin, line.keyEnd - line.keyBegin);
         if (EqualNoCase(spelling, key)) {
-            line = ParseBodyLine(KeyLine(spelling, value), LineEnd::CrLf);
+            // A last line without an end stays so: an edit adds no line.
+            const LineEnd end = line.end == LineEnd::None ? LineEnd::None : lineEnd_;
+            line = ParseBodyLine(KeyLine(spelling, value), end);
             return true;
         }
     }
@@ -211,8 +220,8 @@ bool ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     auto at = std::find_if(body.rbegin(), body.rend(), [](const Line& line) { return !Trimmed(line.text).empty(); }).base();
     Line& before = at == body.begin() ? blocks_[block].header : *(at - 1);
     if (before.end == LineEnd::None)
-        before.end = LineEnd::CrLf;
-    body.insert(at, ParseBodyLine(KeyLine(key, value), LineEnd::CrLf));
+        before.end = lineEnd_;
+    body.insert(at, ParseBodyLine(KeyLine(key, value), lineEnd_));
     return true;
 }
 
@@ -236,7 +245,9 @@ std::string ProfileDocument::Text() const
             size += line.text.size() + 2;
     }
     std::string text;
-    text.reserve(size);
+    text.reserve(kByteOrderMark.size() + size);
+    if (byteOrderMark_)
+        text.append(kByteOrderMark);
     for (const Block& block : blocks_) {
         if (block.hasHeader)
             text.append(block.header.text).append(EndText(block.header.end));

@@ -10,7 +10,9 @@
 // The text of a profile file held as lines, with the rules by which
 // section/key/value files are read and updated: names match without regard
 // to case, the first of two equal sections or keys wins, and an update
-// touches one line and leaves every other line as it was.
+// touches one line and leaves every other line as it was. A leading UTF-8
+// byte order mark is skipped and kept; changed and added lines end as the
+// file's first line does (CR LF when no line has an end yet).
 class ProfileDocument {
 public:
     ProfileDocument() = default;
@@ -23,7 +25,8 @@ public:
 
     // Replaces the key's value in place, or adds the key at the end of its
     // section, or the section at the end of the text. False, with nothing
-    // changed, when a name or the value holds a line break or a name is empty.
+    // changed, when the entry would not read back the same (see
+    // FindEntryProblem).
     bool Set(std::string_view section, std::string_view key, std::string_view value);
 
     // The whole text as a file would hold it.
@@ -55,6 +58,8 @@ private:
     Line& LastLine();
     static const char* EndText(LineEnd end);
 
+    bool byteOrderMark_ = false;
+    LineEnd lineEnd_ = LineEnd::CrLf;  // for lines this document writes
     std::vector<Block> blocks_ = std::vector<Block>(1);  // [0]: the lines before the first header
     // Lower-case section name -> its first block.
     std::unordered_map<std::string, std::size_t> sections_;

@@ -16,10 +16,15 @@
 // value or fallback is cut to 127 characters. A missing file, section or key
 // gives the fallback, and reading never creates a file.
 //
+// A leading UTF-8 byte order mark is skipped on reading and kept on writing.
+//
 // Writing: a missing file is created, a missing folder is a failure; a key's
 // value is replaced in place and the key keeps its spelling; a new key goes at
 // the end of its section and a new section at the end of the file; lines are
-// written as key=value with CR LF. The file is replaced atomically.
+// written as key=value, ending as the file's first line does (CR LF in a new
+// file). A name or value that would not read back the same (a key starting
+// with ';', a section name holding ']', ...) and a read-only file are refused
+// with a message. The file is replaced atomically.
 
 std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key,
                               std::string_view fallback);

@@ -1,6 +1,7 @@
 #include "files/profile_store.h"
 
 #include "files/bounded_file_reader.h"
+#include "files/profile_entry_check.h"
 
 ProfileStore::ProfileStore(std::string path) : path_(std::move(path)) {}
 
@@ -34,11 +35,12 @@ void ProfileStore::EnsureLoaded()
 void ProfileStore::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
     EnsureLoaded();
+    // Written as asked, such an entry would read back as another one, or
+    // turn into a comment or header, so the whole commit is refused.
     if (!document_.Set(section, key, value)) {
         if (error_.ok)
-            error_ = FileResult::Failure("Cannot save " + Quoted(path_) + ": section " + std::string(section) +
-                                         ", key " + std::string(key) +
-                                         " cannot be written: a name is empty or the value holds a line break.");
+            error_ = FileResult::Failure("Cannot save " + Quoted(path_) + ": " +
+                                         FindEntryProblem(section, key, value) + ".");
         return;
     }
     changed_ = true;

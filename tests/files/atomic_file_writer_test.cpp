@@ -1,9 +1,11 @@
 #include "files/atomic_file_writer.h"
+#include "tests/files/saving_user.h"
 #include "tests/files/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +75,7 @@ TEST_F(AtomicFileWriterTest, MessagesSayWhatWentWrong)
         {"target is a folder", folder.Path("sub"), "it is a folder, not a file"},
         {"target is a device", "/dev/null", "it is a device or pipe, not an ordinary file"},
         {"no name", "", "no file name was given"},
+        {"name of 256 bytes", folder.Path(std::string(256, 'n')), "the name is too long"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,16 +96,66 @@ TEST_F(AtomicFileWriterTest, TheTemporaryIsRefusedWithPermissionWords)
     EXPECT_EQ(result.message, "Cannot save \"" + path + "\": you are not allowed to write in its folder.");
 }
 
-TEST_F(AtomicFileWriterTest, AReplacedFileKeepsItsPermissions)
+// A file is replaced only when its user may write it, and keeps its mode;
+// a rename needs only the folder's permission, so this is asked apart.
+TEST_F(AtomicFileWriterTest, AReplacedFileKeepsItsPermissionsAndAReadOnlyOneIsKept)
 {
+    struct Case {
+        unsigned mode;
+        SavingUser user;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {0640u, SavingUser::Self, true},
+        {0600u, SavingUser::Self, true},
+        {0644u, SavingUser::Self, true},
+        {0664u, SavingUser::Self, true},
+        {0644u, SavingUser::Owner, true},      // the other rows' user may save at all
+        {0400u, SavingUser::Self, false},      // no write bit for anyone: refused even for root
+        {0444u, SavingUser::Self, false},
+        {0466u, SavingUser::Owner, false},     // others may write it, its owner may not
+        {0644u, SavingUser::NotOwner, false},  // another user's file in a folder this user may write
+    };
     const std::string path = folder.Path("x.SUD");
-    for (unsigned mode : {0640u, 0600u, 0644u, 0664u, 0400u}) {
-        SCOPED_TRACE(mode);
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.mode / 64) + std::to_string(c.mode / 8 % 8) +
+                                 std::to_string(c.mode % 8) + " saved by " + SavingUserName(c.user);
+        SCOPED_TRACE(name);
+        std::remove(path.c_str());  // a read-only one from the row before
         WriteBytes(path, kOld);
-        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-        ASSERT_TRUE(WriteFileAtomically(path, kNew).ok);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const SavingRun run = RunAsSavingUser(c.user, folder.Path(), path, [&] {
+            const FileResult result = WriteFileAtomically(path, kNew);
+            return result.ok ? std::string("saved") : result.message;
+        });
+        if (NotRunHere(run, name))
+            continue;
+        if (c.replaced) {
+            EXPECT_EQ(run.output, "saved");
+            EXPECT_EQ(ReadBytes(path), kNew);
+        } else {
+            EXPECT_EQ(run.output, "Cannot save \"" + path + "\": the file is read-only.");
+            EXPECT_EQ(ReadBytes(path), kOld);
+        }
+        EXPECT_EQ(PermissionsOf(path), c.mode);
+        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"x.SUD"});
+    }
+}
+
+// The temporary's name does not grow with the target's, so the longest
+// name a folder takes can be saved, new and over itself.
+TEST_F(AtomicFileWriterTest, EveryNameTheFolderTakesCanBeSaved)
+{
+    for (std::size_t length : {1u, 234u, 255u}) {
+        SCOPED_TRACE("a name of " + std::to_string(length) + " bytes");
+        const std::string name(length, 'n');
+        const std::string path = folder.Path(name);
+        ASSERT_TRUE(WriteFileAtomically(path, kOld).ok);
+        const FileResult result = WriteFileAtomically(path, kNew);
+        EXPECT_TRUE(result.ok) << result.message;
         EXPECT_EQ(ReadBytes(path), kNew);
-        EXPECT_EQ(PermissionsOf(path), mode);
+        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{name});
+        std::remove(path.c_str());
     }
 }
 
@@ -176,7 +229,7 @@ TEST_F(AtomicFileWriterTest, TwoSavesAtOnceDoNotShareATemporary)
     EXPECT_TRUE(inner.ok);
     EXPECT_TRUE(outer.ok);
     ASSERT_EQ(seenWhileWriting.size(), 1u);
-    EXPECT_EQ(seenWhileWriting[0].rfind(".x.SUD.", 0), 0u) << seenWhileWriting[0];
+    EXPECT_EQ(seenWhileWriting[0].rfind(kTemporaryPrefix, 0), 0u) << seenWhileWriting[0];
     EXPECT_EQ(ReadBytes(path), kOld);  // the outer save renamed last
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"x.SUD"});
 }

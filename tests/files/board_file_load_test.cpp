@@ -131,6 +131,7 @@ const std::vector<AcceptedCase> kAcceptedCases = {
     {"LF line ends, blanks and quotes", "[ GENERAL ]\n MODE = 2 \n[DIGIT(8,8)]\nSELECTED = \"9\"\n", 2, 0,
      {{8, 8, 9, 0, "111111111"}}},
     {"other sections are ignored", "[OTHER]\r\nMODE=3\r\n[GENERAL]\r\nMODE=3\r\n", 3, 0, {}},
+    {"a byte order mark before GENERAL", "\xEF\xBB\xBF[GENERAL]\r\nMODE=1\r\nTIME=60000\r\n", 1, 60000, {}},
 };
 
 TEST_F(BoardFileLoadTest, FilesWithMissingOrOddKeysLoad)

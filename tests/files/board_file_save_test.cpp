@@ -3,11 +3,13 @@
 #include "board/coordinates.h"
 #include "tests/files/board_state.h"
 #include "tests/files/read_only_folder.h"
+#include "tests/files/saving_user.h"
 #include "tests/files/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -85,15 +87,28 @@ TEST_F(BoardFileSaveTest, RowFourColumnSevenIsSectionDigit54)
     EXPECT_NE(ReadBytes(path).find("[DIGIT(5,4)]\r\nSELECTED=8\r\n"), std::string::npos);
 }
 
+// A save writes the board as if the file had been deleted first: what was
+// there, its byte order mark and its line ends included, is not kept.
 TEST_F(BoardFileSaveTest, SavingOverAnotherFileLeavesOnlyTheBoard)
 {
+    struct Case {
+        const char* name;
+        std::string old;
+    };
+    const Case cases[] = {
+        {"other sections and keys", "; a note\r\n[OTHER]\r\nX=1\r\n[GENERAL]\r\nEXTRA=2\r\nMODE=3\r\n[DIGIT(4,4)]\r\nNOTE=n\r\n"},
+        {"a byte order mark and LF line ends", "\xEF\xBB\xBF[GENERAL]\nMODE=3\nTIME=7\n"},
+    };
     Board board;
     const std::string fresh = folder.Path("fresh.SUD");
-    const std::string over = folder.Path("over.SUD");
-    WriteBytes(over, "; a note\r\n[OTHER]\r\nX=1\r\n[GENERAL]\r\nEXTRA=2\r\nMODE=3\r\n[DIGIT(4,4)]\r\nNOTE=n\r\n");
     ASSERT_TRUE(SaveToFile(board, fresh).ok);
-    ASSERT_TRUE(SaveToFile(board, over).ok);
-    EXPECT_EQ(ReadBytes(over), ReadBytes(fresh));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string over = folder.Path("over.SUD");
+        WriteBytes(over, c.old);
+        ASSERT_TRUE(SaveToFile(board, over).ok);
+        EXPECT_EQ(ReadBytes(over), ReadBytes(fresh));
+    }
 }
 
 TEST_F(BoardFileSaveTest, AGoodSaveClearsModifiedAndRemembersThePath)
@@ -111,16 +126,46 @@ TEST_F(BoardFileSaveTest, AGoodSaveClearsModifiedAndRemembersThePath)
 
 TEST_F(BoardFileSaveTest, AFailedSaveIsReportedAndChangesNothing)
 {
-    Board board;
-    board.PlaceDigit(3, 3, 2);
-    board.SetFileName("/remembered.SUD");
-    const std::string before = DescribeBoard(board);
-    const std::string path = folder.Path("missing/x.SUD");
-    const FileResult result = SaveToFile(board, path);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Cannot save \"" + path + "\": the folder does not exist.");
-    EXPECT_EQ(DescribeBoard(board), before);
-    EXPECT_TRUE(FolderEntries(folder.Path()).empty());
+    struct Case {
+        const char* name;
+        const char* file;   // in the test's folder
+        unsigned mode;      // 0: no file there
+        SavingUser user;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing folder", "missing/x.SUD", 0, SavingUser::Self, "the folder does not exist"},
+        {"no write bit for anyone", "x.SUD", 0444, SavingUser::Self, "the file is read-only"},
+        {"owner may only read", "x.SUD", 0400, SavingUser::Owner, "the file is read-only"},
+        {"another user's file", "x.SUD", 0644, SavingUser::NotOwner, "the file is read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", saved by " + SavingUserName(c.user));
+        const std::string path = folder.Path(c.file);
+        if (c.mode != 0) {
+            std::remove(path.c_str());  // a read-only one from the row before
+            WriteBytes(path, "old");
+            ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        }
+        Board board;
+        board.PlaceDigit(3, 3, 2);
+        board.SetFileName("/remembered.SUD");
+        ASSERT_TRUE(board.IsModified());
+        const std::string before = DescribeBoard(board);
+        const SavingRun run = RunAsSavingUser(c.user, folder.Path(), path, [&] {
+            return SaveToFile(board, path).message + "\n" + DescribeBoard(board);
+        });
+        if (NotRunHere(run, c.name))
+            continue;
+        EXPECT_EQ(run.output, "Cannot save \"" + path + "\": " + c.reason + ".\n" + before);
+        if (c.mode != 0) {
+            EXPECT_EQ(ReadBytes(path), "old");
+            EXPECT_EQ(PermissionsOf(path), c.mode);
+            EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"x.SUD"});
+        } else {
+            EXPECT_TRUE(FolderEntries(folder.Path()).empty());
+        }
+    }
 }
 
 TEST_F(BoardFileSaveTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheOldFile)

@@ -1,10 +1,13 @@
 #include "files/profile_file.h"
 #include "files/profile_store.h"
+#include "tests/files/saving_user.h"
 #include "tests/files/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -68,6 +71,7 @@ const std::vector<ReadCase> kReadCases = {
     {"long value cut to 127", "[A]\nK=" + kLong200 + "\n", "A", "K", "d", kFirst127},
     {"long fallback cut to 127", "[A]\n", "A", "K", kLong200, kFirst127},
     {"empty file", "", "A", "K", "d", "d"},
+    {"byte order mark before the first header", "\xEF\xBB\xBF[A]\nK=v\n", "A", "K", "d", "v"},
 };
 
 class ProfileFileTest : public ::testing::Test {
@@ -125,14 +129,26 @@ const std::vector<WriteCase> kWriteCases = {
     {"new section after a last line without line end", "[A]\r\nK=1", {{"B", "J", "2"}},
      "[A]\r\nK=1\r\n[B]\r\nJ=2\r\n"},
     {"other lines kept as they were", "; note\n[A]\n# x\nK = 1\n", {{"A", "K", "2"}},
-     "; note\n[A]\n# x\nK=2\r\n"},
+     "; note\n[A]\n# x\nK=2\n"},
     {"new key after comments of its section", "[A]\r\n; c\r\n", {{"A", "K", "v"}}, "[A]\r\n; c\r\nK=v\r\n"},
     {"first of two sections takes the key", "[A]\r\nK=1\r\n[a]\r\nJ=2\r\n", {{"A", "J", "3"}},
      "[A]\r\nK=1\r\nJ=3\r\n[a]\r\nJ=2\r\n"},
     {"first of two keys is replaced", "[A]\r\nK=1\r\nk=2\r\n", {{"A", "K", "3"}}, "[A]\r\nK=3\r\nk=2\r\n"},
     {"keys before the first header kept", "X=1\r\n", {{"A", "K", "v"}}, "X=1\r\n[A]\r\nK=v\r\n"},
     {"value written as given", nullptr, {{"A", "K", " two  words "}}, "[A]\r\nK= two  words \r\n"},
-    {"section in a CR file", "[A]\rK=1\r", {{"A", "L", "2"}}, "[A]\rK=1\rL=2\r\n"},
+    {"LF file: value replaced", "[A]\nK=1\nJ=2\n", {{"A", "K", "3"}}, "[A]\nK=3\nJ=2\n"},
+    {"LF file: new key and new section", "[A]\nK=1\n", {{"A", "L", "2"}, {"B", "J", "3"}},
+     "[A]\nK=1\nL=2\n[B]\nJ=3\n"},
+    {"LF file without a last line end", "[A]\nK=1", {{"A", "L", "2"}}, "[A]\nK=1\nL=2\n"},
+    {"a last line without end stays so", "[A]\nK=1", {{"A", "K", "2"}}, "[A]\nK=2"},
+    {"CR file: value replaced", "[A]\rK=1\rJ=2\r", {{"A", "K", "3"}}, "[A]\rK=3\rJ=2\r"},
+    {"CR file: new key and new section", "[A]\rK=1\r", {{"A", "L", "2"}, {"B", "J", "3"}},
+     "[A]\rK=1\rL=2\r[B]\rJ=3\r"},
+    {"the first line end decides", "[A]\nK=1\r\n", {{"A", "K", "2"}, {"A", "L", "3"}},
+     "[A]\nK=2\nL=3\n"},
+    {"byte order mark kept", "\xEF\xBB\xBF[A]\r\nK=1\r\n", {{"A", "K", "2"}, {"B", "J", "3"}},
+     "\xEF\xBB\xBF[A]\r\nK=2\r\n[B]\r\nJ=3\r\n"},
+    {"byte order mark alone", "\xEF\xBB\xBF", {{"A", "K", "v"}}, "\xEF\xBB\xBF[A]\r\nK=v\r\n"},
     {"line break in a value refused", "[A]\r\n", {{"A", "K", "1\r\n[B]"}}, "[A]\r\n"},
 };
 
@@ -180,13 +196,88 @@ TEST_F(ProfileFileTest, WritingIntoAMissingFolderFailsAndCreatesNothing)
     EXPECT_TRUE(FolderEntries(folder.Path()).empty());
 }
 
-TEST_F(ProfileFileTest, RefusedValueIsReported)
+// Entries that would read back as another entry, or as a comment or a
+// header, and files that are read-only: refused, and the file is kept.
+TEST_F(ProfileFileTest, RefusedWritesAreReportedAndChangeNothing)
 {
-    const std::string path = folder.Path("x.ini");
-    const FileResult result = WriteProfileString(path, "A", "K", "two\nlines");
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.message.find(path), std::string::npos);
-    EXPECT_TRUE(FolderEntries(folder.Path()).empty());
+    struct Case {
+        const char* name;
+        unsigned mode;  // of the file before; 0: no file yet
+        SavingUser user;
+        const char* section;
+        const char* key;
+        const char* value;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"value with a line break", 0, SavingUser::Self, "A", "K", "two\nlines",
+         "the value of the key \"K\" holds a line break"},
+        {"key starting with ';'", 0644, SavingUser::Self, "A", ";K", "v",
+         "the key \";K\" begins with ';', which would make its line a comment"},
+        {"key starting with '['", 0644, SavingUser::Self, "A", "[K]", "v",
+         "the key \"[K]\" begins with '[', which could make its line a section header"},
+        {"key holding '='", 0644, SavingUser::Self, "A", "a=b", "v", "the key \"a=b\" holds '=', which would end it early"},
+        {"key with a blank before", 0644, SavingUser::Self, "A", " K", "v",
+         "the key \" K\" begins or ends with a blank, which reading drops"},
+        {"key with a tab after", 0644, SavingUser::Self, "A", "K\t", "v",
+         "the key \"K\t\" begins or ends with a blank, which reading drops"},
+        {"key with a line break", 0644, SavingUser::Self, "A", "K\r\nJ", "v", "the key holds a line break"},
+        {"empty key", 0644, SavingUser::Self, "A", "", "v", "the key is empty"},
+        {"section holding ']'", 0644, SavingUser::Self, "A]B", "K", "v",
+         "the section name \"A]B\" holds ']', which would end it early"},
+        {"section with a blank before", 0644, SavingUser::Self, " A", "K", "v",
+         "the section name \" A\" begins or ends with a blank, which reading drops"},
+        {"section with a blank after", 0644, SavingUser::Self, "A ", "K", "v",
+         "the section name \"A \" begins or ends with a blank, which reading drops"},
+        {"section with a line break", 0644, SavingUser::Self, "A\nB", "K", "v", "the section name holds a line break"},
+        {"empty section", 0644, SavingUser::Self, "", "K", "v", "the section name is empty"},
+        {"no write bit for anyone", 0444, SavingUser::Self, "A", "K", "v", "the file is read-only"},
+        {"owner may only read", 0400, SavingUser::Owner, "A", "K", "v", "the file is read-only"},
+        {"another user's file", 0644, SavingUser::NotOwner, "A", "K", "v", "the file is read-only"},
+    };
+    const std::string before = "[A]\r\nK=1\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", written by " + SavingUserName(c.user));
+        const std::string path = folder.Path("x.ini");
+        std::remove(path.c_str());
+        if (c.mode != 0) {
+            WriteBytes(path, before);
+            ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        }
+        const SavingRun run = RunAsSavingUser(c.user, folder.Path(), path, [&] {
+            return WriteProfileString(path, c.section, c.key, c.value).message;
+        });
+        if (NotRunHere(run, c.name))
+            continue;
+        EXPECT_EQ(run.output, "Cannot save \"" + path + "\": " + c.reason + ".");
+        if (c.mode != 0) {
+            EXPECT_EQ(ReadBytes(path), before);
+            EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"x.ini"});
+        } else {
+            EXPECT_TRUE(FolderEntries(folder.Path()).empty());
+        }
+    }
+}
+
+// What the checks let through still reads back as written.
+TEST_F(ProfileFileTest, OddButSafeNamesReadBack)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"[A", "K]"}, {"A [B C", "#K"}, {";A", "K;"}, {"A=B", "a b"}, {"DIGIT(0,0)", "K[1]"},
+    };
+    const std::string path = folder.Path("odd.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " / " + c.key);
+        std::remove(path.c_str());
+        ASSERT_TRUE(WriteProfileString(path, c.section, c.key, "1").ok);
+        ASSERT_TRUE(WriteProfileString(path, c.section, c.key, "2").ok);
+        EXPECT_EQ(ReadProfileString(path, c.section, c.key, "d"), "2");
+        EXPECT_EQ(ReadBytes(path), "[" + std::string(c.section) + "]\r\n" + c.key + "=2\r\n");
+    }
 }
 
 }  // namespace
