@@ -132,30 +132,44 @@ private:
     int firstLine_ = 0;
 };
 
+// How a given that repeats an earlier digit of its row, column or box is
+// described for the user.
+std::string DescribeClash(const PuzzleGrid& grid, int i)
+{
+    const int digit = grid[i];
+    const int row = i / 9, column = i % 9;
+    const std::string head = "The " + std::to_string(digit) + " at " + Where(row, column) + " breaks the rules: ";
+    for (int c = 0; c < column; ++c)
+        if (grid[GridIndex(c, row)] == digit)
+            return head + "row " + std::to_string(row + 1) + " already has a " + std::to_string(digit) +
+                   ", in column " + std::to_string(c + 1) + ".";
+    for (int r = 0; r < row; ++r)
+        if (grid[GridIndex(column, r)] == digit)
+            return head + "column " + std::to_string(column + 1) + " already has a " + std::to_string(digit) +
+                   ", in row " + std::to_string(r + 1) + ".";
+    const int top = row / 3 * 3, left = column / 3 * 3;
+    for (int r = top; r <= row; ++r)
+        for (int c = left; c < left + 3; ++c)
+            if ((r < row || c < column) && grid[GridIndex(c, r)] == digit)
+                return head + "its box already has a " + std::to_string(digit) + ", at " + Where(r, c) + ".";
+    return head;
+}
+
 // The first given, in reading order, that repeats an earlier digit of its
 // row, column or box, described for the user; "" when there is none.
 std::string FindClash(const PuzzleGrid& grid)
 {
+    unsigned rows[9] = {}, columns[9] = {}, boxes[9] = {};
     for (int i = 0; i < 81; ++i) {
-        const int digit = grid[i];
-        if (digit == 0)
+        if (grid[i] == 0)
             continue;
-        const int row = i / 9, column = i % 9;
-        const std::string head =
-            "The " + std::to_string(digit) + " at " + Where(row, column) + " breaks the rules: ";
-        for (int c = 0; c < column; ++c)
-            if (grid[GridIndex(c, row)] == digit)
-                return head + "row " + std::to_string(row + 1) + " already has a " + std::to_string(digit) +
-                       ", in column " + std::to_string(c + 1) + ".";
-        for (int r = 0; r < row; ++r)
-            if (grid[GridIndex(column, r)] == digit)
-                return head + "column " + std::to_string(column + 1) + " already has a " +
-                       std::to_string(digit) + ", in row " + std::to_string(r + 1) + ".";
-        const int top = row / 3 * 3, left = column / 3 * 3;
-        for (int r = top; r <= row; ++r)
-            for (int c = left; c < left + 3; ++c)
-                if ((r < row || c < column) && grid[GridIndex(c, r)] == digit)
-                    return head + "its box already has a " + std::to_string(digit) + ", at " + Where(r, c) + ".";
+        const unsigned bit = 1u << grid[i];
+        const int row = i / 9, column = i % 9, box = row / 3 * 3 + column / 3;
+        if ((rows[row] | columns[column] | boxes[box]) & bit)
+            return DescribeClash(grid, i);
+        rows[row] |= bit;
+        columns[column] |= bit;
+        boxes[box] |= bit;
     }
     return {};
 }
