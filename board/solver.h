@@ -23,12 +23,13 @@ struct SolveResult {
 // (a limit below 1 counts as 1), and returns the first.
 //
 // The search keeps the digits each row, column and box already holds as
-// bit masks, so a square's candidates cost one OR. At every step it fills
-// a forced square first: one with a single candidate, or the only square
-// of a row, column or box where some digit still fits. A square with no
-// candidate, or a digit that fits nowhere in its row, column or box, ends
-// the branch. Only when nothing is forced does it guess, at the square
-// with the fewest candidates, trying its digits from 1 up.
+// bit masks, so a square's candidates cost two ORs. At every step it first
+// fills every forced square: one with a single candidate, or the only
+// square of a row, column or box where some digit still fits, again and
+// again until none is left. A square with no candidate, or a digit that
+// fits nowhere in its row, column or box, ends the branch. Only when
+// nothing is forced does it guess, at the square with the fewest
+// candidates, trying its digits from 1 up.
 //
 // Givens that already break the rules (the same digit twice in a row,
 // column or box) and squares holding a value above 9 give no solution.
