@@ -36,8 +36,8 @@ size_t CharacterLength(std::string_view text, size_t at)
     return length;
 }
 
-// A character as a message names it: "x", a control character, or a byte
-// that is not text.
+// A character as a message names it: "x", a double quote, a control
+// character, or a byte that is not text.
 std::string Describe(std::string_view character)
 {
     const auto first = static_cast<unsigned char>(character[0]);
@@ -49,6 +49,8 @@ std::string Describe(std::string_view character)
         return std::string("a control character (") + hex + ")";
     if (first >= 0x80)
         return std::string("a byte that is not text (") + hex + ")";
+    if (first == '"')
+        return "a double quote";
     return "\"" + std::string(character) + "\"";
 }
 

@@ -145,6 +145,8 @@ const RefusedCase kRefused[] = {
      "Line 2, column 5 holds \"x\", which is neither a digit nor a mark for an empty square."},
     {"BadCharacterAfterSpacesAndText", "53..7....\r\n6..195...\r\n .98 ,...6.",
      "Line 3, column 6 holds \",\", which is neither a digit nor a mark for an empty square."},
+    {"DoubleQuote", "\"53..7....\"",
+     "Line 1, column 1 holds a double quote, which is neither a digit nor a mark for an empty square."},
     {"LetterInADrawing", "+---+\n| 5 3 . | . 7 . | . . O |",
      "Line 2, column 23 holds \"O\", which is neither a digit nor a mark for an empty square."},
     {"CharacterOfSeveralBytesCountsAsOneColumn", "\xC3\xA9\xC3\xA9x",
