@@ -113,6 +113,39 @@ void Board::Restart()
     modified_ = 0;  // after the recompute, which marks any board with a given as modified
 }
 
+// ---- Puzzles as values -----------------------------------------------------
+
+void Board::NewPuzzle(const PuzzleGrid& givens)
+{
+    for (Box& b : boxes_)
+        b.Reset();
+    for (int b = 0; b < 9; ++b)
+        for (int k = 0; k < 9; ++k)
+            if (const int digit = givens[GridIndexOfBoxCell(b, k)]; digit >= 1 && digit <= 9) {
+                boxes_[b].cells[k].selected = digit;
+                boxes_[b].cells[k].given = 1;
+            }
+    RecomputeCandidates();
+    ClearHistory();
+    modified_ = 1;
+    time_ = 0;
+    fileName_.clear();
+    mode_ = BoardMode::Setup;
+    hoverBox_ = -1;
+    hoverCell_ = -1;
+    Repaint();
+}
+
+PuzzleGrid Board::Givens() const
+{
+    PuzzleGrid grid{};
+    for (int b = 0; b < 9; ++b)
+        for (int k = 0; k < 9; ++k)
+            if (const Cell& square = boxes_[b].cells[k]; square.given != 0)
+                grid[GridIndexOfBoxCell(b, k)] = static_cast<uint8_t>(square.selected);
+    return grid;
+}
+
 // ---- Interaction -----------------------------------------------------------
 
 void Board::LeftClick(int box, int cell, int candidate)

@@ -3,6 +3,7 @@
 #include "board/board_host.h"
 #include "board/board_mode.h"
 #include "board/box.h"
+#include "board/puzzle_grid.h"
 #include "board/undo_history.h"
 
 #include <array>
@@ -52,6 +53,16 @@ public:
     bool IsComplete() const;
     void Reset();
     void Restart();
+
+    // Puzzles as values.
+    // A new Setup board holding the puzzle's digits as givens, with fresh
+    // candidates, no history, no file name, time 0 and modified set (the
+    // puzzle is not saved anywhere yet); repaints once. Values outside
+    // 1-9 leave their squares empty.
+    void NewPuzzle(const PuzzleGrid& givens);
+    // The given digits alone, 0 elsewhere: the puzzle without the player's
+    // digits.
+    PuzzleGrid Givens() const;
 
     // Interaction, as each mode allows it.
     void LeftClick(int box, int cell, int candidate);

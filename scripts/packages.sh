@@ -6,6 +6,7 @@ KADREL_PACKAGES=(
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation libxcb1-dev
+  qqwing  # the puzzle book's test solves and rates the book again with it
 )
 
 kadrel_ensure_packages() {

@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/coordinates.h"
+#include "board/puzzle_grid.h"
 
 #include <string>
 
@@ -29,5 +30,21 @@ inline std::string GridText(const Board& board)
             const int digit = board.GetDigit(at.box, at.cell);
             rows += digit == 0 ? '.' : static_cast<char>('0' + digit);
         }
+    return rows;
+}
+
+inline PuzzleGrid ToPuzzleGrid(const std::string& rows)
+{
+    PuzzleGrid grid{};
+    for (int i = 0; i < 81; ++i)
+        grid[i] = rows[i] == '.' ? 0 : static_cast<uint8_t>(rows[i] - '0');
+    return grid;
+}
+
+inline std::string GridText(const PuzzleGrid& grid)
+{
+    std::string rows;
+    for (const uint8_t digit : grid)
+        rows += digit == 0 ? '.' : static_cast<char>('0' + digit);
     return rows;
 }
