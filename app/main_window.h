@@ -9,11 +9,11 @@
 #include <memory>
 
 class BoardWindow;
+class MainStatusBar;
 class MainToolBar;
 class StatusPart;
 class QMenu;
 class QMenuBar;
-class QStatusBar;
 
 // The program's only top-level window: menus, tool bar, two-part status bar
 // and the board, laid out in code. It owns the Board for the whole run and
@@ -49,6 +49,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -66,7 +67,7 @@ private:
     QMenu* boardMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     MainToolBar* toolBar_ = nullptr;
-    QStatusBar* statusBar_ = nullptr;
+    MainStatusBar* statusBar_ = nullptr;
     StatusPart* statusParts_[2] = {nullptr, nullptr};
     BoardWindow* boardWindow_ = nullptr;
     std::unique_ptr<QtShell> shell_;
