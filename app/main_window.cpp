@@ -182,8 +182,9 @@ void MainWindow::OnSize()
 }
 
 // The smallest size is for the window with its frame, which the window
-// manager draws; its size is known once the window is shown and placed. The
-// window is also never narrower than the tool bar's full row of buttons.
+// manager draws: its size is known only once the window manager has taken the
+// window, so this runs again on each event that may follow that. The window
+// is also never narrower than the tool bar's full row of buttons.
 void MainWindow::UpdateMinimumSize()
 {
     const QSize frame = frameGeometry().size() - size();
@@ -191,6 +192,18 @@ void MainWindow::UpdateMinimumSize()
     minimum.setWidth(std::max(minimum.width(), toolBar_->sizeHint().width()));
     if (minimum != minimumSize())
         setMinimumSize(minimum);
+}
+
+// Shown for the first time without a position, so that the window manager
+// places the window as it places any other. QDialog would centre it and so
+// tell the window manager that the user chose that place.
+void MainWindow::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        create();
+        setAttribute(Qt::WA_Moved);
+    }
+    QDialog::setVisible(visible);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -209,6 +222,9 @@ void MainWindow::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     switch (event->type()) {
+    case QEvent::ActivationChange:
+        UpdateMinimumSize();
+        break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
         UpdateMinimumSize();

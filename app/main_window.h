@@ -38,6 +38,8 @@ public:
     void accept() override {}
     void reject() override {}
 
+    void setVisible(bool visible) override;
+
     void OnCommand(int commandId);
 
 protected:

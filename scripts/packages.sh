@@ -6,6 +6,7 @@ KADREL_PACKAGES=(
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation libxcb1-dev
+  xvfb openbox xdotool x11-utils
 )
 
 kadrel_ensure_packages() {
