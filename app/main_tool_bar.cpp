@@ -6,6 +6,18 @@
 #include <QEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
+namespace {
+
+// Around a button's text and image: the raised frame and a little air, no
+// more than desktop tool bars leave.
+constexpr int kButtonMarginX = 6;
+constexpr int kButtonMarginY = 5;
+constexpr int kImageTextGap = 3;
+
+}  // namespace
+
 MainToolBar::MainToolBar(QWidget* parent) : QToolBar(parent)
 {
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -25,8 +37,10 @@ void MainToolBar::AddButton(int commandId, const QString& text, const char* imag
         action->setChecked(pressed_.value(commandId));  // undo the click's own toggle
         emit Command(commandId);
     });
-    if (QWidget* button = widgetForAction(action))
+    if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) {
+        button->setAutoRaise(false);  // raised like a push button, not flat until hovered
         button->installEventFilter(this);
+    }
 }
 
 void MainToolBar::AddSeparator()
@@ -36,11 +50,15 @@ void MainToolBar::AddSeparator()
 
 void MainToolBar::FitButtons()
 {
-    QSize size;
-    for (QAction* action : std::as_const(actions_))
-        if (QWidget* button = widgetForAction(action))
-            size = size.expandedTo(button->sizeHint());
-    size += QSize(10, 2);
+    QSize content = iconSize();
+    for (QAction* action : std::as_const(actions_)) {
+        if (const QWidget* button = widgetForAction(action)) {
+            const QFontMetrics metrics = button->fontMetrics();
+            content.setWidth(std::max(content.width(), metrics.horizontalAdvance(action->iconText())));
+            content.setHeight(std::max(content.height(), iconSize().height() + kImageTextGap + metrics.height()));
+        }
+    }
+    const QSize size = content + QSize(2 * kButtonMarginX, 2 * kButtonMarginY);
     for (QAction* action : std::as_const(actions_))
         if (QWidget* button = widgetForAction(action))
             button->setFixedSize(size);
@@ -70,6 +88,13 @@ bool MainToolBar::IsEnabled(int commandId) const
 {
     const QAction* action = Action(commandId);
     return action && action->isEnabled();
+}
+
+void MainToolBar::changeEvent(QEvent* event)
+{
+    QToolBar::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitButtons();
 }
 
 bool MainToolBar::eventFilter(QObject* watched, QEvent* event)

@@ -6,8 +6,9 @@
 class QAction;
 
 // The main window's tool bar: text under each image, no tooltips, all
-// buttons the same size. Mode buttons show a pressed state that only
-// PressButton changes; a click sends its command and nothing else.
+// buttons the same size and drawn raised, as push buttons are; a pressed one
+// is drawn sunken. Mode buttons show a pressed state that only PressButton
+// changes; a click sends its command and nothing else.
 class MainToolBar : public QToolBar {
     Q_OBJECT
 
@@ -16,7 +17,10 @@ public:
 
     void AddButton(int commandId, const QString& text, const char* imagePath);  // a resource image
     void AddSeparator();
-    void FitButtons();  // every button as large as the largest, plus 10 × 2 pixels of air
+    // Every button as wide as the widest text or image plus a desktop tool
+    // bar's margins, so the whole row fits the narrowest window. Runs again
+    // by itself when the font or the style changes.
+    void FitButtons();
 
     void PressButton(int commandId, bool pressed);
     void EnableButton(int commandId, bool enabled);
@@ -29,6 +33,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QHash<int, QAction*> actions_;

@@ -4,6 +4,7 @@
 #include "app/board_placement.h"
 #include "app/command_ids.h"
 #include "app/dialog_units.h"
+#include "app/main_status_bar.h"
 #include "app/main_tool_bar.h"
 #include "app/resource_images.h"
 #include "app/status_part.h"
@@ -15,7 +16,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,7 +74,6 @@ constexpr ToolEntry kToolBar[] = {
 
 constexpr int kClientWidthDlu = 320;
 constexpr int kClientHeightDlu = 294;
-constexpr int kStatusPart0Width = 100;
 constexpr QSize kMinimumFrameSize(400, 450);  // the whole window, frame included
 constexpr int kClockPeriodMs = 100;
 
@@ -151,13 +152,9 @@ void MainWindow::BuildToolBar()
 
 void MainWindow::BuildStatusBar()
 {
-    statusBar_ = new QStatusBar(this);
-    statusBar_->setSizeGripEnabled(false);
-    for (StatusPart*& part : statusParts_)
-        part = new StatusPart(statusBar_);
-    statusParts_[0]->setFixedWidth(kStatusPart0Width);
-    statusBar_->addWidget(statusParts_[0]);
-    statusBar_->addWidget(statusParts_[1], 1);
+    statusBar_ = new MainStatusBar(this);
+    for (int part = 0; part < 2; ++part)
+        statusParts_[part] = statusBar_->Part(part);
 }
 
 QString MainWindow::StatusText(int part) const
@@ -185,11 +182,28 @@ void MainWindow::OnSize()
 }
 
 // The smallest size is for the window with its frame, which the window
-// manager draws; its size is known once the window is shown and placed.
+// manager draws: its size is known only once the window manager has taken the
+// window, so this runs again on each event that may follow that. The window
+// is also never narrower than the tool bar's full row of buttons.
 void MainWindow::UpdateMinimumSize()
 {
     const QSize frame = frameGeometry().size() - size();
-    setMinimumSize(kMinimumFrameSize - frame);
+    QSize minimum = kMinimumFrameSize - frame;
+    minimum.setWidth(std::max(minimum.width(), toolBar_->sizeHint().width()));
+    if (minimum != minimumSize())
+        setMinimumSize(minimum);
+}
+
+// Shown for the first time without a position, so that the window manager
+// places the window as it places any other. QDialog would centre it and so
+// tell the window manager that the user chose that place.
+void MainWindow::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        create();
+        setAttribute(Qt::WA_Moved);
+    }
+    QDialog::setVisible(visible);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -202,6 +216,23 @@ void MainWindow::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
     UpdateMinimumSize();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::ActivationChange:
+        UpdateMinimumSize();
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        UpdateMinimumSize();
+        OnSize();
+        break;
+    default:
+        break;
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -9,11 +9,11 @@
 #include <memory>
 
 class BoardWindow;
+class MainStatusBar;
 class MainToolBar;
 class StatusPart;
 class QMenu;
 class QMenuBar;
-class QStatusBar;
 
 // The program's only top-level window: menus, tool bar, two-part status bar
 // and the board, laid out in code. It owns the Board for the whole run and
@@ -38,6 +38,8 @@ public:
     void accept() override {}
     void reject() override {}
 
+    void setVisible(bool visible) override;
+
     void OnCommand(int commandId);
 
 protected:
@@ -49,6 +51,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -66,7 +69,7 @@ private:
     QMenu* boardMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     MainToolBar* toolBar_ = nullptr;
-    QStatusBar* statusBar_ = nullptr;
+    MainStatusBar* statusBar_ = nullptr;
     StatusPart* statusParts_[2] = {nullptr, nullptr};
     BoardWindow* boardWindow_ = nullptr;
     std::unique_ptr<QtShell> shell_;

@@ -1,10 +1,20 @@
 #include "app/status_part.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <qdrawutil.h>
+
+#include <cmath>
 
 namespace {
-constexpr int kMargin = 3;
-}
+
+constexpr int kFrameWidth = 1;  // the sunken panel's line
+constexpr int kTextMarginX = 3;
+constexpr int kTextMarginY = 2;
+constexpr int kInsetX = kFrameWidth + kTextMarginX;
+constexpr int kInsetY = kFrameWidth + kTextMarginY;
+
+}  // namespace
 
 StatusPart::StatusPart(QWidget* parent) : QWidget(parent)
 {
@@ -17,21 +27,45 @@ void StatusPart::SetText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
-    update();
+    update(TextRect());
+    if (WidthForText() > width())
+        emit Outgrown();
+}
+
+QString StatusPart::ShownText() const
+{
+    const int room = TextRect().width();
+    if (TextWidth() <= room)
+        return text_;
+    return fontMetrics().elidedText(text_, Qt::ElideRight, room);
+}
+
+int StatusPart::WidthForText() const
+{
+    return TextWidth() + 2 * kInsetX;
+}
+
+// Rounded up from the exact width, so no fraction of a pixel gets cut.
+int StatusPart::TextWidth() const
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text_)));
 }
 
 QSize StatusPart::sizeHint() const
 {
-    // Independent of the text, so a new text never asks for a new layout.
-    return QSize(qMax(minimumWidth(), kMargin * 2), fontMetrics().height() + kMargin);
+    return QSize(WidthForText(), fontMetrics().height() + 2 * kInsetY);
+}
+
+QRect StatusPart::TextRect() const
+{
+    return rect().adjusted(kInsetX, kInsetY, -kInsetX, -kInsetY);
 }
 
 void StatusPart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
+    qDrawShadePanel(&painter, rect(), palette(), true, kFrameWidth);
     painter.setPen(palette().windowText().color());
-    const QRect textRect = rect().adjusted(kMargin, 0, -kMargin, 0);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(text_, Qt::ElideRight, textRect.width()));
+    painter.drawText(TextRect(), Qt::AlignLeft | Qt::AlignVCenter, ShownText());
 }

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QWidget>
 
-// One part of the main window's status bar: a line of text on an opaque
-// background. Changing the text repaints this part alone: no layout pass and
-// no repaint of the parts around it, so the clock's tick stays cheap.
+// One part of the main window's status bar: a line of text in a thin sunken
+// panel. A new text repaints only the text inside the panel, and says so only
+// when it no longer fits, so the clock's tick stays cheap.
 class StatusPart : public QWidget {
     Q_OBJECT
 
@@ -14,13 +14,24 @@ public:
 
     void SetText(const QString& text);
     QString Text() const { return text_; }
+    // The text as painted: cut with "…" only when the part is too narrow.
+    QString ShownText() const;
+    // The width that shows the whole text, panel included.
+    int WidthForText() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+signals:
+    // A new text is wider than the part.
+    void Outgrown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect TextRect() const;
+    int TextWidth() const;
+
     QString text_;
 };

@@ -7,6 +7,7 @@ KADREL_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation libxcb1-dev
   qqwing  # the puzzle book's test solves and rates the book again with it
+  xvfb openbox xdotool x11-utils
 )
 
 kadrel_ensure_packages() {

@@ -1,10 +1,12 @@
 #include "app/board_placement.h"
 #include "app/command_ids.h"
+#include "app/main_status_bar.h"
 #include "app/main_tool_bar.h"
 #include "app/main_window.h"
 #include "app/status_part.h"
 #include "tests/app/modal_answerer.h"
 #include "tests/app/paint_counter.h"
+#include "tests/app/qt_printers.h"
 #include "view/board_window.h"
 
 #include <QApplication>
@@ -105,12 +107,17 @@ TEST_F(MainWindowTest, StartsInSetup)
     EXPECT_EQ(window.StatusText(1), QStringLiteral("Left-click to select, Right-click to remove"));
     EXPECT_EQ(window.GetBoard().GetMode(), BoardMode::Setup);
 
-    // Two status parts side by side: 100 pixels, then the rest of the width.
-    const QList<StatusPart*> parts = window.findChildren<StatusPart*>();
-    ASSERT_EQ(parts.size(), 2);
-    EXPECT_EQ(parts[0]->width(), 100);
-    EXPECT_GE(parts[1]->x(), parts[0]->geometry().right());
-    EXPECT_GT(parts[1]->width(), 300);
+    // Two sunken panels with the right edges {100, -1}: part 0 from the left
+    // edge to x = 100, part 1 from there to the right edge, the divider on it.
+    MainStatusBar* statusBar = window.findChild<MainStatusBar*>();
+    ASSERT_NE(statusBar, nullptr);
+    EXPECT_EQ(statusBar->geometry(), QRect(0, window.height() - statusBar->height(), window.width(), statusBar->height()));
+    EXPECT_EQ(statusBar->Part(0)->geometry(), QRect(0, 0, 100, statusBar->height()));
+    EXPECT_EQ(statusBar->Part(1)->geometry(), QRect(100, 0, window.width() - 100, statusBar->height()));
+    const QImage panels = statusBar->grab().toImage();
+    const int middle = statusBar->height() / 2;
+    EXPECT_EQ(panels.pixel(99, middle), statusBar->palette().light().color().rgb());
+    EXPECT_EQ(panels.pixel(100, middle), statusBar->palette().dark().color().rgb());
 
     std::vector<std::string> entries;
     for (const QAction* action : window.ToolBar()->actions())
@@ -133,6 +140,10 @@ TEST_F(MainWindowTest, StartsInSetup)
         const QAction* action = window.ToolBar()->Action(b.id);
         ASSERT_NE(action, nullptr);
         EXPECT_FALSE(action->icon().isNull());
+        // Raised like push buttons, not flat until the pointer is over them.
+        const auto* button = qobject_cast<QToolButton*>(window.ToolBar()->widgetForAction(window.ToolBar()->Action(b.id)));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->autoRaise());
     }
 }
 
