@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -99,7 +100,9 @@ private:
             break;
         case Step::Kind::FileName:
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                dialog->selectFile(step.fileName);
+                // Typed, as a person would: selectFile leaves a focused name box alone.
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(step.fileName);
                 static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own checks run
             }
             break;
