@@ -52,6 +52,11 @@ void GameState::SwitchMode(BoardMode mode)
         break;
     }
     UpdateToolBarStates();
+    // The tick counts only in Playing, so nothing wakes the program in the other modes.
+    if (mode == BoardMode::Playing)
+        shell_.StartClock();
+    else
+        shell_.StopClock();
 }
 
 void GameState::UpdateToolBarStates()

@@ -14,6 +14,8 @@ class GameState {
 public:
     GameState(Board& board, Shell& shell) : board_(board), shell_(shell) {}
 
+    // Mode, status texts, pressed and enabled buttons; the clock's tick runs
+    // only while the new mode is Playing.
     void SwitchMode(BoardMode mode);
     void UpdateToolBarStates();
 

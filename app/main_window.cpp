@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include "app/about_dialog.h"
 #include "app/board_placement.h"
 #include "app/command_ids.h"
 #include "app/dialog_units.h"
@@ -13,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -75,7 +75,6 @@ constexpr ToolEntry kToolBar[] = {
 constexpr int kClientWidthDlu = 320;
 constexpr int kClientHeightDlu = 294;
 constexpr QSize kMinimumFrameSize(400, 450);  // the whole window, frame included
-constexpr int kClockPeriodMs = 100;
 
 template <std::size_t N>
 void FillMenu(QMenu* menu, const MenuEntry (&entries)[N], MainWindow* window)
@@ -107,14 +106,14 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent)
     boardWindow_ = CreateBoardWindow(board_, this, IDC_BOARD);
     setWindowIcon(QIcon(LoadResourcePixmap(kIconImagePath)));
 
-    shell_ = std::make_unique<QtShell>(this, toolBar_, statusParts_[0], statusParts_[1]);
+    shell_ = std::make_unique<QtShell>(this, toolBar_, statusParts_[0], statusParts_[1], boardMenu_);
     game_ = std::make_unique<GameState>(board_, *shell_);
+    commands_ = std::make_unique<BoardCommands>(board_, *game_, *shell_);
 
     resize(DialogUnitsToPixelsX(kClientWidthDlu),
            menuBar_->sizeHint().height() + DialogUnitsToPixelsY(kClientHeightDlu));
     OnSize();
-    game_->SwitchMode(BoardMode::Setup);
-    clockTimer_ = startTimer(kClockPeriodMs);
+    game_->SwitchMode(BoardMode::Setup);  // the clock's tick starts with Playing
     game_->UpdateToolBarStates();
 
     qApp->installEventFilter(this);
@@ -131,7 +130,7 @@ void MainWindow::BuildMenus()
     menuBar_ = new QMenuBar(this);
     boardMenu_ = menuBar_->addMenu(QStringLiteral("&Board"));
     FillMenu(boardMenu_, kBoardMenu, this);
-    connect(boardMenu_, &QMenu::aboutToShow, this, &MainWindow::OnInitMenuPopup);
+    connect(boardMenu_, &QMenu::aboutToShow, this, [this] { commands_->OnInitMenuPopup(); });
     helpMenu_ = menuBar_->addMenu(QStringLiteral("&Help"));
     FillMenu(helpMenu_, kHelpMenu, this);
 }
@@ -243,7 +242,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == clockTimer_)
+    if (event->timerId() == shell_->ClockTimerId())
         game_->OnTimer();
     else
         QDialog::timerEvent(event);
@@ -292,8 +291,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
-    OnBoardExit();
+    event->ignore();  // Exit's path decides, after the save-changes prompt
+    commands_->OnBoardExit();
 }
 
 void MainWindow::OnCommand(int commandId)
@@ -308,46 +307,13 @@ void MainWindow::OnCommand(int commandId)
     case ID_MODE_PAUSE:
         game_->OnModePause();
         break;
-    case ID_BOARD_UNDO:
-        OnBoardUndo();
-        break;
-    case ID_BOARD_EXIT:
-        OnBoardExit();
-        break;
-    case ID_HELP_ABOUT:
-        OnHelpAbout();
-        break;
-    default:  // file, print and help commands arrive with their own work
+    default:
+        commands_->OnCommand(commandId);
         break;
     }
 }
 
-void MainWindow::OnInitMenuPopup()
+void MainWindow::OpenFile(const QString& path)
 {
-    for (QAction* action : boardMenu_->actions()) {
-        const int id = action->data().toInt();
-        if (id == ID_BOARD_RESTART)
-            action->setEnabled(board_.GetMode() == BoardMode::Playing);
-        else if (id == ID_BOARD_UNDO)
-            action->setEnabled(board_.GetHistorySize() != 0);
-    }
-}
-
-void MainWindow::OnBoardUndo()
-{
-    if (board_.GetHistorySize() == 0)
-        return;
-    board_.Undo();
-    game_->SwitchMode(board_.GetMode());
-}
-
-void MainWindow::OnBoardExit()
-{
-    done(0);
-}
-
-void MainWindow::OnHelpAbout()
-{
-    AboutDialog about(false, 0, this);
-    about.exec();
+    commands_->OpenPath(QFile::encodeName(path).toStdString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/board_commands.h"
 #include "app/game_state.h"
 #include "app/qt_shell.h"
 #include "board/board.h"
@@ -32,7 +33,8 @@ public:
     QMenu* BoardMenu() const { return boardMenu_; }
     QMenu* HelpMenu() const { return helpMenu_; }
     QString StatusText(int part) const;
-    int ClockTimerId() const { return clockTimer_; }
+    int ClockTimerId() const { return shell_->ClockTimerId(); }
+    QtShell& PlatformShell() { return *shell_; }
 
     // Enter and Escape never end the main window; only Exit and closing do.
     void accept() override {}
@@ -41,6 +43,9 @@ public:
     void setVisible(bool visible) override;
 
     void OnCommand(int commandId);
+    // Opens a board file as the Open command does once its dialog has given
+    // the path: a file that is not a board is reported and changes nothing.
+    void OpenFile(const QString& path);
 
 protected:
     bool event(QEvent* event) override;
@@ -59,10 +64,6 @@ private:
     void BuildStatusBar();
     void OnSize();
     void UpdateMinimumSize();
-    void OnInitMenuPopup();
-    void OnBoardUndo();
-    void OnBoardExit();
-    void OnHelpAbout();
 
     Board board_;
     QMenuBar* menuBar_ = nullptr;
@@ -74,5 +75,5 @@ private:
     BoardWindow* boardWindow_ = nullptr;
     std::unique_ptr<QtShell> shell_;
     std::unique_ptr<GameState> game_;
-    int clockTimer_ = 0;
+    std::unique_ptr<BoardCommands> commands_;
 };

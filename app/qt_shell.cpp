@@ -1,12 +1,37 @@
 #include "app/qt_shell.h"
 
+#include "app/about_dialog.h"
 #include "app/main_tool_bar.h"
 #include "app/status_part.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 
-QtShell::QtShell(QWidget* window, MainToolBar* toolBar, StatusPart* statusPart0, StatusPart* statusPart1)
-    : window_(window), toolBar_(toolBar), statusParts_{statusPart0, statusPart1}
+namespace {
+
+constexpr int kClockPeriodMs = 100;
+
+QString PathToQString(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string PathFromQString(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+QtShell::QtShell(QDialog* window, MainToolBar* toolBar, StatusPart* statusPart0, StatusPart* statusPart1,
+                 QMenu* boardMenu)
+    : window_(window), toolBar_(toolBar), statusParts_{statusPart0, statusPart1}, boardMenu_(boardMenu)
 {
 }
 
@@ -26,9 +51,125 @@ void QtShell::EnableButton(int commandId, bool enabled)
     toolBar_->EnableButton(commandId, enabled);
 }
 
+void QtShell::EnableMenuItem(int commandId, bool enabled)
+{
+    for (QAction* action : boardMenu_->actions())
+        if (!action->isSeparator() && action->data().toInt() == commandId)
+            action->setEnabled(enabled);
+}
+
 void QtShell::ShowMessage(const std::string& text, const std::string& caption)
 {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok, window_);
     box.exec();
+}
+
+void QtShell::ShowError(const std::string& text, const std::string& caption)
+{
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Ok, window_);
+    box.exec();
+}
+
+Shell::SaveAnswer QtShell::AskSaveChanges()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Save"), QStringLiteral("Shall I save this board first"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, window_);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);  // Escape and the close box answer Cancel
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return SaveAnswer::Yes;
+    case QMessageBox::No:
+        return SaveAnswer::No;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+// Qt's own dialog on every desktop, so the default suffix, the overwrite
+// question and "existing files only" hold everywhere alike.
+std::optional<std::string> QtShell::RunFileDialog(QFileDialog& dialog, const std::string& startAt)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({QStringLiteral("Sudoku Files (*.SUD *.sud)"), QStringLiteral("All Files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("SUD"));
+    if (!startAt.empty()) {
+        const QFileInfo file(PathToQString(startAt));
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
+    } else if (!lastFolder_.isEmpty()) {
+        dialog.setDirectory(lastFolder_);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+    return PathFromQString(chosen);
+}
+
+std::optional<std::string> QtShell::ChooseOpenPath(const std::string& startAt)
+{
+    QFileDialog dialog(window_, QStringLiteral("Open"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog, startAt);
+}
+
+std::optional<std::string> QtShell::ChooseSavePath(const std::string& startAt)
+{
+    QFileDialog dialog(window_, QStringLiteral("Save As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);  // the overwrite question is Qt's default
+    return RunFileDialog(dialog, startAt);
+}
+
+void QtShell::BeginWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtShell::EndWaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+void QtShell::RepaintWindow()
+{
+    window_->update();
+}
+
+void QtShell::EndRun()
+{
+    window_->done(0);
+}
+
+void QtShell::ShowAbout()
+{
+    AboutDialog about(false, 0, window_);
+    about.exec();
+}
+
+void QtShell::PrintBoard(const Board& /*board*/)
+{
+    // The print dialog and the printout are wired here with the printing work.
+}
+
+void QtShell::OpenHelp(int /*context*/)
+{
+    // The help window is wired here with the help work.
+}
+
+// Timer events reach the window inside modal loops too (prompt, dialogs,
+// About), so the clock runs on behind them.
+void QtShell::StartClock()
+{
+    if (!clock_.isActive())
+        clock_.start(kClockPeriodMs, window_);
+}
+
+void QtShell::StopClock()
+{
+    clock_.stop();
 }

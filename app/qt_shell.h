@@ -2,23 +2,52 @@
 
 #include "app/shell.h"
 
+#include <QBasicTimer>
+#include <QString>
+
 class MainToolBar;
 class StatusPart;
-class QWidget;
+class QDialog;
+class QFileDialog;
+class QMenu;
 
 // Shell over the main window's widgets: its tool bar, the two status-bar
-// parts and message boxes owned by the window.
+// parts, the Board menu, and the boxes and dialogs the window owns. The
+// clock's tick arrives at the window as a timer event with ClockTimerId().
 class QtShell : public Shell {
 public:
-    QtShell(QWidget* window, MainToolBar* toolBar, StatusPart* statusPart0, StatusPart* statusPart1);
+    QtShell(QDialog* window, MainToolBar* toolBar, StatusPart* statusPart0, StatusPart* statusPart1,
+            QMenu* boardMenu);
 
     void SetStatusText(int part, const std::string& text) override;
     void PressButton(int commandId, bool pressed) override;
     void EnableButton(int commandId, bool enabled) override;
+    void EnableMenuItem(int commandId, bool enabled) override;
     void ShowMessage(const std::string& text, const std::string& caption) override;
+    void ShowError(const std::string& text, const std::string& caption) override;
+    SaveAnswer AskSaveChanges() override;
+    std::optional<std::string> ChooseOpenPath(const std::string& startAt) override;
+    std::optional<std::string> ChooseSavePath(const std::string& startAt) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    void RepaintWindow() override;
+    void EndRun() override;
+    void ShowAbout() override;
+    void PrintBoard(const Board& board) override;
+    void OpenHelp(int context) override;
+    void StartClock() override;
+    void StopClock() override;
+
+    int ClockTimerId() const { return clock_.timerId(); }
+    bool ClockRunning() const { return clock_.isActive(); }
 
 private:
-    QWidget* window_;
+    std::optional<std::string> RunFileDialog(QFileDialog& dialog, const std::string& startAt);
+
+    QDialog* window_;
     MainToolBar* toolBar_;
     StatusPart* statusParts_[2];
+    QMenu* boardMenu_;
+    QBasicTimer clock_;
+    QString lastFolder_;  // where the last file dialog ended, for the next one
 };

@@ -1,18 +1,64 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-// The platform services the main window's logic uses: the status bar, the
-// tool bar and message boxes. MainWindow implements it with Qt; tests use a
-// scripted fake, so every handler runs without a window. The commands still
-// to come (files, printing, help) add their prompts and dialogs here.
+class Board;
+
+// The platform services the main window's logic uses: status bar, tool bar,
+// menus, message boxes, the save-changes prompt, file dialogs, the wait
+// cursor, printing, help, About, the clock's timer and ending the run.
+// QtShell implements it with Qt; tests use a scripted fake, so every handler
+// runs without a window.
 class Shell {
 public:
+    enum class SaveAnswer { Yes, No, Cancel };
+
+    // The help contents, as against the number of one topic.
+    static constexpr int kHelpContents = 0;
+
     virtual ~Shell() = default;
 
     virtual void SetStatusText(int part, const std::string& text) = 0;
     virtual void PressButton(int commandId, bool pressed) = 0;
     virtual void EnableButton(int commandId, bool enabled) = 0;
+    // Greys or enables an item of the Board menu.
+    virtual void EnableMenuItem(int commandId, bool enabled) = 0;
+
     // A warning box with an OK button; returns when the user has closed it.
     virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
+    // The same for something that failed.
+    virtual void ShowError(const std::string& text, const std::string& caption) = 0;
+    // "Shall I save this board first": Yes, No or Cancel (Escape and closing the box too).
+    virtual SaveAnswer AskSaveChanges() = 0;
+
+    // File dialogs: the chosen path, or nothing when the user cancelled.
+    // startAt, when not empty, is the file the dialog starts beside.
+    virtual std::optional<std::string> ChooseOpenPath(const std::string& startAt) = 0;
+    virtual std::optional<std::string> ChooseSavePath(const std::string& startAt) = 0;
+
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
+
+    virtual void RepaintWindow() = 0;  // the whole main window, background erased
+    virtual void EndRun() = 0;         // ends the main window's modal run
+    virtual void ShowAbout() = 0;      // modal; returns when it is closed
+    virtual void PrintBoard(const Board& board) = 0;
+    virtual void OpenHelp(int context) = 0;  // a topic's number, or kHelpContents
+
+    // The 100 ms clock tick. Starting a running clock keeps it as it is.
+    virtual void StartClock() = 0;
+    virtual void StopClock() = 0;
+};
+
+// Shows the wait cursor for as long as it lives.
+class WaitCursorScope {
+public:
+    explicit WaitCursorScope(Shell& shell) : shell_(shell) { shell_.BeginWaitCursor(); }
+    ~WaitCursorScope() { shell_.EndWaitCursor(); }
+    WaitCursorScope(const WaitCursorScope&) = delete;
+    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
+
+private:
+    Shell& shell_;
 };

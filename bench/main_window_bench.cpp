@@ -1,8 +1,12 @@
 #include "app/command_ids.h"
+#include "bench/bench_folder.h"
+#include "files/board_file.h"
 #include "app/main_window.h"
 #include "bench/qt_bench_application.h"
 #include "tests/app/paint_counter.h"
 #include "view/board_window.h"
+
+#include <QString>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -68,5 +72,41 @@ void BM_IdleClockCpu(benchmark::State& state)
         state.counters[it.key().toStdString() + "_paints"] = it.value();
 }
 BENCHMARK(BM_IdleClockCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The Open command from a chosen path to the repainted window: load a saved
+// board in Playing with half its squares filled, show its mode, and paint.
+void BM_OpenBoard(benchmark::State& state)
+{
+    EnsureQtApplication();
+    BenchFolder folder;
+    const std::string path = folder.Path("open.SUD");
+    {
+        Board saved;
+        const std::string rows =
+            "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+        for (int i = 0; i < 81; i += 2)
+            saved.GetCell((i / 27) * 3 + (i % 9) / 3, ((i / 9) % 3) * 3 + i % 3).selected = rows[i] - '0';
+        saved.RecomputeCandidates();
+        saved.StoreMode(BoardMode::Playing);
+        saved.SetTime(754300);
+        if (!folder.Ok() || !SaveToFile(saved, path).ok) {
+            state.SkipWithError("cannot write the board file");
+            return;
+        }
+    }
+    MainWindow window;
+    window.show();
+    while (window.GetBoardWindow()->PaintCount() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const QString chosen = QString::fromStdString(path);
+    for (auto _ : state) {
+        const int paints = window.GetBoardWindow()->PaintCount();
+        window.OpenFile(chosen);
+        while (window.GetBoardWindow()->PaintCount() == paints)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    window.PlatformShell().StopClock();
+}
+BENCHMARK(BM_OpenBoard)->Unit(benchmark::kMillisecond);
 
 }  // namespace

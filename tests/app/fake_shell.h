@@ -1,13 +1,20 @@
 #pragma once
 
 #include "app/shell.h"
+#include "board/board.h"
 
+#include <gtest/gtest.h>
+
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
-// Records every platform call as a line of text, and keeps the resulting
-// state (status texts, pressed and enabled buttons) for easy checks.
+// A scripted Shell. Prompts and file dialogs take their answers, in order,
+// from `answers`: "Yes", "No" or "Cancel" for the save-changes prompt, a
+// path or "" (cancelled) for a file dialog. Every call is recorded as a line
+// of text, and the resulting state (status texts, pressed and enabled
+// buttons and menu items, the clock) is kept for easy checks.
 class FakeShell : public Shell {
 public:
     void SetStatusText(int part, const std::string& text) override
@@ -25,13 +32,112 @@ public:
         calls.push_back("enable " + std::to_string(commandId) + (isEnabled ? " 1" : " 0"));
         enabled[commandId] = isEnabled;
     }
+    void EnableMenuItem(int commandId, bool isEnabled) override
+    {
+        calls.push_back("menu " + std::to_string(commandId) + (isEnabled ? " 1" : " 0"));
+        menuEnabled[commandId] = isEnabled;
+    }
     void ShowMessage(const std::string& text, const std::string& caption) override
     {
         calls.push_back("message " + caption + ": " + text);
     }
+    void ShowError(const std::string& text, const std::string& caption) override
+    {
+        calls.push_back("error " + caption + ": " + text);
+    }
+    SaveAnswer AskSaveChanges() override
+    {
+        const std::string answer = NextAnswer("prompt");
+        calls.push_back("prompt " + answer);
+        if (answer == "Yes")
+            return SaveAnswer::Yes;
+        if (answer == "No")
+            return SaveAnswer::No;
+        EXPECT_EQ(answer, "Cancel") << "the prompt answers Yes, No or Cancel";
+        return SaveAnswer::Cancel;
+    }
+    std::optional<std::string> ChooseOpenPath(const std::string& startAt) override
+    {
+        return Choose("open dialog", startAt);
+    }
+    std::optional<std::string> ChooseSavePath(const std::string& startAt) override
+    {
+        return Choose("save dialog", startAt);
+    }
+    void BeginWaitCursor() override
+    {
+        calls.push_back("wait cursor on");
+        ++waitDepth;
+    }
+    void EndWaitCursor() override
+    {
+        calls.push_back("wait cursor off");
+        --waitDepth;
+    }
+    void RepaintWindow() override { calls.push_back("repaint window"); }
+    void EndRun() override
+    {
+        calls.push_back("end run");
+        ended = true;
+    }
+    void ShowAbout() override { calls.push_back("about"); }
+    void PrintBoard(const Board& board) override
+    {
+        calls.push_back("print mode " + std::to_string(static_cast<int>(board.GetMode())));
+    }
+    void OpenHelp(int context) override { calls.push_back("help " + std::to_string(context)); }
+    void StartClock() override
+    {
+        calls.push_back("clock start");
+        clockRunning = true;
+    }
+    void StopClock() override
+    {
+        calls.push_back("clock stop");
+        clockRunning = false;
+    }
 
+    // Only the calls that start with one of these words, in order.
+    std::vector<std::string> CallsOf(const std::vector<std::string>& words) const
+    {
+        std::vector<std::string> kept;
+        for (const std::string& call : calls)
+            for (const std::string& word : words)
+                if (call.compare(0, word.size(), word) == 0) {
+                    kept.push_back(call);
+                    break;
+                }
+        return kept;
+    }
+
+    std::deque<std::string> answers;
     std::vector<std::string> calls;
     std::map<int, std::string> status;
     std::map<int, bool> pressed;
     std::map<int, bool> enabled;
+    std::map<int, bool> menuEnabled;
+    bool clockRunning = false;
+    bool ended = false;
+    int waitDepth = 0;
+
+private:
+    std::string NextAnswer(const char* asker)
+    {
+        if (answers.empty()) {
+            ADD_FAILURE() << "no answer scripted for the " << asker;
+            return "Cancel";
+        }
+        std::string answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<std::string> Choose(const std::string& dialog, const std::string& startAt)
+    {
+        const std::string answer = NextAnswer(dialog.c_str());
+        calls.push_back(dialog + (startAt.empty() ? "" : " at " + startAt) +
+                        (answer.empty() ? " cancelled" : " -> " + answer));
+        if (answer.empty())
+            return std::nullopt;
+        return answer;
+    }
 };

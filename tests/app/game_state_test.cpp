@@ -73,6 +73,7 @@ TEST_F(GameStateTest, SwitchModeSetsButtonsStatusAndToolBarInOrder)
         "enable 2310 0",
         "enable 2311 0",
         "enable 2312 1",
+        "clock start",
     };
     EXPECT_EQ(shell.calls, expected);
     EXPECT_EQ(board.GetMode(), BoardMode::Playing);

@@ -4,6 +4,7 @@
 #include "app/main_tool_bar.h"
 #include "app/main_window.h"
 #include "app/status_part.h"
+#include "tests/app/dialog_script.h"
 #include "tests/app/modal_answerer.h"
 #include "tests/app/paint_counter.h"
 #include "tests/app/qt_printers.h"
@@ -154,9 +155,12 @@ TEST_F(MainWindowTest, ClickingAModeButtonPressesOnlyWhatTheModeSays)
     EXPECT_EQ(window.GetBoard().GetMode(), BoardMode::Playing);
     EXPECT_TRUE(window.ToolBar()->IsPressed(ID_MODE_PLAY));
     EXPECT_FALSE(window.ToolBar()->IsPressed(ID_MODE_SETUP));
-    // Save is a plain button: a click never leaves it pressed.
+    // Save is a plain button: a click never leaves it pressed. With no file
+    // name it asks for one, here cancelled.
+    DialogScript script({DialogScript::Reject()});
     QWidget* save = window.ToolBar()->widgetForAction(window.ToolBar()->Action(ID_BOARD_SAVE));
     QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_TRUE(script.Done());
     EXPECT_FALSE(window.ToolBar()->IsPressed(ID_BOARD_SAVE));
 }
 

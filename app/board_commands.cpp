@@ -1,0 +1,206 @@
+#include "app/board_commands.h"
+
+#include "app/command_ids.h"
+#include "app/game_state.h"
+#include "app/shell.h"
+#include "board/board.h"
+#include "files/board_file.h"
+
+#include <optional>
+
+bool BoardCommands::OnCommand(int commandId)
+{
+    switch (commandId) {
+    case ID_BOARD_NEW:
+        OnBoardNew();
+        return true;
+    case ID_BOARD_RESTART:
+        OnBoardRestart();
+        return true;
+    case ID_BOARD_OPEN:
+        OnBoardOpen();
+        return true;
+    case ID_BOARD_SAVE_AS:
+        OnBoardSaveAs();
+        return true;
+    case ID_BOARD_SAVE:
+        OnBoardSave();
+        return true;
+    case ID_BOARD_PRINT:
+        OnBoardPrint();
+        return true;
+    case ID_BOARD_EXIT:
+        OnBoardExit();
+        return true;
+    case ID_BOARD_UNDO:
+        OnBoardUndo();
+        return true;
+    case ID_HELP_OVERVIEW:
+        OnHelpOverview();
+        return true;
+    case ID_HELP_TOPICS:
+        OnHelpTopics();
+        return true;
+    case ID_HELP_LICENSE:
+        OnHelpLicense();
+        return true;
+    case ID_HELP_WHATS_NEW:
+        OnHelpWhatsNew();
+        return true;
+    case ID_HELP_ABOUT:
+        OnHelpAbout();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A save chosen here that is cancelled or fails cancels the guarded command
+// too, so the unsaved board is never thrown away behind the user's back.
+bool BoardCommands::QuerySaveChanges()
+{
+    if (!board_.IsModified())
+        return true;
+    switch (shell_.AskSaveChanges()) {
+    case Shell::SaveAnswer::Yes:
+        return OnBoardSave();
+    case Shell::SaveAnswer::No:
+        return true;
+    case Shell::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void BoardCommands::OnBoardNew()
+{
+    if (!QuerySaveChanges())
+        return;
+    board_.Reset();
+    game_.SwitchMode(BoardMode::Setup);
+    shell_.RepaintWindow();
+    game_.UpdateToolBarStates();
+}
+
+void BoardCommands::OnBoardOpen()
+{
+    if (!QuerySaveChanges())
+        return;
+    const std::optional<std::string> path = shell_.ChooseOpenPath(board_.GetFileName());
+    if (!path)
+        return;
+    OpenPath(*path);
+}
+
+// The load replaces the time as well (0 when the file has none), so there is
+// no clearing before it that a refused file would have to undo. The history
+// stays: Undo brings back the board from before the Open.
+bool BoardCommands::OpenPath(const std::string& path)
+{
+    const FileResult result = LoadFromFile(board_, path);
+    if (!result.ok) {
+        shell_.ShowError(result.message, "Open");
+        return false;
+    }
+    // Save writes back to the opened file, never over the one remembered before.
+    board_.SetFileName(path);
+    game_.SwitchMode(board_.GetMode());
+    shell_.RepaintWindow();
+    return true;
+}
+
+bool BoardCommands::OnBoardSaveAs()
+{
+    const std::optional<std::string> path = shell_.ChooseSavePath(board_.GetFileName());
+    if (!path)
+        return false;
+    return SaveTo(*path);
+}
+
+bool BoardCommands::OnBoardSave()
+{
+    const std::string fileName = board_.GetFileName();
+    if (fileName.empty())
+        return OnBoardSaveAs();
+    return SaveTo(fileName);
+}
+
+// A failed save leaves the board modified and its file name as it was, and
+// says what went wrong once the wait cursor is gone.
+bool BoardCommands::SaveTo(const std::string& path)
+{
+    FileResult result;
+    {
+        WaitCursorScope wait(shell_);
+        result = SaveToFile(board_, path);
+    }
+    if (!result.ok)
+        shell_.ShowError(result.message, "Save");
+    return result.ok;
+}
+
+void BoardCommands::OnBoardRestart()
+{
+    if (!QuerySaveChanges())
+        return;
+    board_.Restart();
+    game_.SwitchMode(BoardMode::Playing);
+    shell_.RepaintWindow();
+    game_.UpdateToolBarStates();
+}
+
+void BoardCommands::OnBoardUndo()
+{
+    if (board_.GetHistorySize() == 0)
+        return;
+    board_.Undo();
+    game_.SwitchMode(board_.GetMode());
+}
+
+// The printout is drawn with the printer's metrics; the repaint afterwards
+// brings back the screen's.
+void BoardCommands::OnBoardPrint()
+{
+    shell_.PrintBoard(board_);
+    shell_.RepaintWindow();
+}
+
+void BoardCommands::OnBoardExit()
+{
+    if (!QuerySaveChanges())
+        return;
+    shell_.EndRun();
+}
+
+// Worked out afresh each time the Board menu opens, so the menu is always
+// up to date even where the tool bar waits for its next refresh.
+void BoardCommands::OnInitMenuPopup()
+{
+    shell_.EnableMenuItem(ID_BOARD_RESTART, board_.GetMode() == BoardMode::Playing);
+    shell_.EnableMenuItem(ID_BOARD_UNDO, board_.GetHistorySize() != 0);
+}
+
+void BoardCommands::OnHelpOverview()
+{
+    shell_.OpenHelp(kHelpOverviewTopic);
+}
+
+void BoardCommands::OnHelpTopics()
+{
+    shell_.OpenHelp(Shell::kHelpContents);
+}
+
+void BoardCommands::OnHelpLicense()
+{
+    shell_.OpenHelp(kHelpLicenseTopic);
+}
+
+void BoardCommands::OnHelpWhatsNew()
+{
+    shell_.OpenHelp(kHelpWhatsNewTopic);
+}
+
+void BoardCommands::OnHelpAbout()
+{
+    shell_.ShowAbout();
+}

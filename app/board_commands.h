@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+class Board;
+class GameState;
+class Shell;
+
+// The main window's commands other than Setup, Play and Pause: the board
+// files with their save-changes prompt, Restart play, Undo, Print, Exit and
+// closing, the Board menu's greying, help and About. Every prompt, dialog
+// and refusal goes through the Shell, so nothing here needs a window.
+//
+// Nothing the user made is lost through a command: a save chosen at the
+// prompt that is cancelled or fails cancels the command, a failed save or a
+// refused Open is reported, and either leaves the board as it was.
+class BoardCommands {
+public:
+    BoardCommands(Board& board, GameState& game, Shell& shell) : board_(board), game_(game), shell_(shell) {}
+
+    // Runs the command with this id; false for an id that is not one of these.
+    bool OnCommand(int commandId);
+
+    // Asks whether to save a modified board first. True means go on: the
+    // board was not modified, the user chose No, or it has been saved.
+    bool QuerySaveChanges();
+
+    void OnBoardNew();
+    void OnBoardOpen();
+    // Both return whether the board was written.
+    bool OnBoardSaveAs();
+    bool OnBoardSave();
+
+    // Open's steps after its dialog: load the file, remember its path, show
+    // its mode and time. A file that cannot be opened as a board is reported
+    // and changes nothing. Returns whether the board was loaded.
+    bool OpenPath(const std::string& path);
+
+    void OnBoardRestart();
+    void OnBoardUndo();
+    void OnBoardPrint();
+    void OnBoardExit();  // also the close box
+    void OnInitMenuPopup();
+
+    void OnHelpOverview();
+    void OnHelpTopics();
+    void OnHelpLicense();
+    void OnHelpWhatsNew();
+    void OnHelpAbout();
+
+    // Help topics by number.
+    static constexpr int kHelpLicenseTopic = 6;
+    static constexpr int kHelpOverviewTopic = 8;
+    static constexpr int kHelpWhatsNewTopic = 9;
+
+private:
+    bool SaveTo(const std::string& path);
+
+    Board& board_;
+    GameState& game_;
+    Shell& shell_;
+};
