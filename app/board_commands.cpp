@@ -5,6 +5,7 @@
 #include "app/shell.h"
 #include "board/board.h"
 #include "files/board_file.h"
+#include "files/board_or_puzzle_file.h"
 
 #include <optional>
 
@@ -94,19 +95,35 @@ void BoardCommands::OnBoardOpen()
 
 // The load replaces the time as well (0 when the file has none), so there is
 // no clearing before it that a refused file would have to undo. The history
-// stays: Undo brings back the board from before the Open.
+// stays: Undo brings back the board from before the Open. A puzzle text
+// starts a new puzzle instead, as New would with its givens.
 bool BoardCommands::OpenPath(const std::string& path)
 {
-    const FileResult result = LoadFromFile(board_, path);
-    if (!result.ok) {
-        shell_.ShowError(result.message, "Open");
+    const OpenedFile opened = OpenBoardOrPuzzle(board_, path);
+    switch (opened.kind) {
+    case OpenedFile::Kind::Refused:
+        shell_.ShowError(opened.message, "Open");
         return false;
+    case OpenedFile::Kind::Puzzle:
+        StartPuzzle(opened.puzzle);
+        return true;
+    case OpenedFile::Kind::Board:
+        break;
     }
     // Save writes back to the opened file, never over the one remembered before.
     board_.SetFileName(path);
     game_.SwitchMode(board_.GetMode());
     shell_.RepaintWindow();
     return true;
+}
+
+// The puzzle is new and unsaved: no file name, so Save asks for a board
+// file's name and never writes over the text it came from.
+void BoardCommands::StartPuzzle(const PuzzleGrid& givens)
+{
+    board_.NewPuzzle(givens);
+    game_.SwitchMode(BoardMode::Setup);
+    shell_.RepaintWindow();
 }
 
 bool BoardCommands::OnBoardSaveAs()

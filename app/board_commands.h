@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/puzzle_grid.h"
+
 #include <string>
 
 class Board;
@@ -32,8 +34,10 @@ public:
     bool OnBoardSave();
 
     // Open's steps after its dialog: load the file, remember its path, show
-    // its mode and time. A file that cannot be opened as a board is reported
-    // and changes nothing. Returns whether the board was loaded.
+    // its mode and time. A file with no board section that holds a puzzle
+    // text starts that puzzle as a new, unsaved board in Setup. A file that
+    // is neither is reported and changes nothing. Returns whether the board
+    // was loaded or the puzzle started.
     bool OpenPath(const std::string& path);
 
     void OnBoardRestart();
@@ -54,6 +58,7 @@ public:
     static constexpr int kHelpWhatsNewTopic = 9;
 
 private:
+    void StartPuzzle(const PuzzleGrid& givens);
     bool SaveTo(const std::string& path);
 
     Board& board_;

@@ -17,6 +17,10 @@ namespace {
 
 constexpr int kClockPeriodMs = 100;
 
+const QString kSudokuFilesFilter = QStringLiteral("Sudoku Files (*.SUD *.sud)");
+const QString kPuzzleTextFilter = QStringLiteral("Puzzle Text (*.txt *.sdk)");
+const QString kAllFilesFilter = QStringLiteral("All Files (*)");
+
 QString PathToQString(const std::string& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
@@ -90,10 +94,11 @@ Shell::SaveAnswer QtShell::AskSaveChanges()
 
 // Qt's own dialog on every desktop, so the default suffix, the overwrite
 // question and "existing files only" hold everywhere alike.
-std::optional<std::string> QtShell::RunFileDialog(QFileDialog& dialog, const std::string& startAt)
+std::optional<std::string> QtShell::RunFileDialog(QFileDialog& dialog, const QStringList& filters,
+                                                  const std::string& startAt)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("Sudoku Files (*.SUD *.sud)"), QStringLiteral("All Files (*)")});
+    dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("SUD"));
     if (!startAt.empty()) {
         const QFileInfo file(PathToQString(startAt));
@@ -114,7 +119,8 @@ std::optional<std::string> QtShell::ChooseOpenPath(const std::string& startAt)
     QFileDialog dialog(window_, QStringLiteral("Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return RunFileDialog(dialog, startAt);
+    // Open also takes a puzzle shared as text; Save only ever writes board files.
+    return RunFileDialog(dialog, {kSudokuFilesFilter, kPuzzleTextFilter, kAllFilesFilter}, startAt);
 }
 
 std::optional<std::string> QtShell::ChooseSavePath(const std::string& startAt)
@@ -122,7 +128,7 @@ std::optional<std::string> QtShell::ChooseSavePath(const std::string& startAt)
     QFileDialog dialog(window_, QStringLiteral("Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);  // the overwrite question is Qt's default
-    return RunFileDialog(dialog, startAt);
+    return RunFileDialog(dialog, {kSudokuFilesFilter, kAllFilesFilter}, startAt);
 }
 
 void QtShell::BeginWaitCursor()

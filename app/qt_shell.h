@@ -4,6 +4,7 @@
 
 #include <QBasicTimer>
 #include <QString>
+#include <QStringList>
 
 class MainToolBar;
 class StatusPart;
@@ -42,7 +43,8 @@ public:
     bool ClockRunning() const { return clock_.isActive(); }
 
 private:
-    std::optional<std::string> RunFileDialog(QFileDialog& dialog, const std::string& startAt);
+    std::optional<std::string> RunFileDialog(QFileDialog& dialog, const QStringList& filters,
+                                             const std::string& startAt);
 
     QDialog* window_;
     MainToolBar* toolBar_;

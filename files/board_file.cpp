@@ -78,10 +78,18 @@ FileResult SaveToFile(Board& board, const std::string& path, const WriteFaultHoo
 
 FileResult LoadFromFile(Board& board, const std::string& path)
 {
+    bool holdsNoBoard = false;
+    return LoadFromFile(board, path, holdsNoBoard);
+}
+
+FileResult LoadFromFile(Board& board, const std::string& path, bool& holdsNoBoard)
+{
+    holdsNoBoard = false;
     ProfileStore store(path);
     if (FileResult read = store.Load(); !read.ok)
         return read;
-    if (!HoldsBoardSections(store))
+    holdsNoBoard = !HoldsBoardSections(store);
+    if (holdsNoBoard)
         return FileResult::Failure(Quoted(path) + " is not a board file: it has no GENERAL section and no DIGIT section.");
 
     BoardContent content;

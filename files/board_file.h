@@ -21,3 +21,6 @@ FileResult SaveToFile(Board& board, const std::string& path, const WriteFaultHoo
 // board section, or has a value out of range is refused with a message,
 // and the board is left exactly as it was.
 FileResult LoadFromFile(Board& board, const std::string& path);
+// The same; holdsNoBoard tells whether the refusal was only that the file
+// holds no board section, so that it may be read as something else.
+FileResult LoadFromFile(Board& board, const std::string& path, bool& holdsNoBoard);

@@ -3,6 +3,7 @@
 #include "app/command_ids.h"
 #include "app/game_state.h"
 #include "files/board_file.h"
+#include "files/puzzle_text.h"
 #include "tests/app/fake_shell.h"
 #include "tests/files/board_state.h"
 #include "tests/files/temp_folder.h"
@@ -16,6 +17,25 @@
 #include <vector>
 
 namespace {
+
+// A puzzle as players share it, and the same puzzle drawn as a grid.
+constexpr const char* kPuzzleLine =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+constexpr const char* kPuzzleGrid =
+    "# drawn by hand\n"
+    "+-------+-------+-------+\n"
+    "| 5 3 . | . 7 . | . . . |\n"
+    "| 6 . . | 1 9 5 | . . . |\n"
+    "| . 9 8 | . . . | . 6 . |\n"
+    "+-------+-------+-------+\n"
+    "| 8 . . | . 6 . | . . 3 |\n"
+    "| 4 . . | 8 . 3 | . . 1 |\n"
+    "| 7 . . | . 2 . | . . 6 |\n"
+    "+-------+-------+-------+\n"
+    "| . 6 . | . . . | 2 8 . |\n"
+    "| . . . | 4 1 9 | . . 5 |\n"
+    "| . . . | . 8 . | . 7 9 |\n"
+    "+-------+-------+-------+\n";
 
 // The board, its game state and its commands over a scripted shell.
 struct Rig {
@@ -164,6 +184,8 @@ TEST_F(BoardCommandsTest, StateAfterEachFileCommand)
     const std::string paused = WriteBoardFile("paused.SUD", BoardMode::Paused, 42000);
     const std::string squaresOnly = folder.Path("squares-only.SUD");
     WriteBytes(squaresOnly, "[DIGIT(2,2)]\r\nSELECTED=7\r\nGIVEN=1\r\n");
+    const std::string puzzleText = folder.Path("puzzle.sdk");
+    WriteBytes(puzzleText, std::string(kPuzzleLine) + "\n");
     struct Case {
         const char* name;
         std::function<void(BoardCommands&)> command;
@@ -180,6 +202,7 @@ TEST_F(BoardCommandsTest, StateAfterEachFileCommand)
          42000},
         {"Open of a file without GENERAL", &BoardCommands::OnBoardOpen, {"No", squaresOnly}, squaresOnly, false,
          BoardMode::Setup, 1, 0},
+        {"Open of a puzzle text", &BoardCommands::OnBoardOpen, {"No", puzzleText}, "", true, BoardMode::Setup, 0, 0},
         {"Save As, dialog confirmed", &BoardCommands::OnBoardSaveAs, {"<chosen.SUD>"}, "<chosen.SUD>", false,
          BoardMode::Playing, 1, 61000},
         {"Save with a file name", &BoardCommands::OnBoardSave, {}, "<old>", false, BoardMode::Playing, 1, 61000},
@@ -323,6 +346,10 @@ TEST_F(BoardCommandsTest, ARefusedOpenChangesNothing)
     WriteBytes(outOfRange, "[GENERAL]\r\nMODE=1\r\n[DIGIT(0,0)]\r\nSELECTED=12\r\n");
     const std::string notABoard = folder.Path("notes.txt");
     WriteBytes(notABoard, "shopping list\r\nmilk\r\n");
+    const std::string empty = folder.Path("empty.txt");
+    WriteBytes(empty, "");
+    const std::string shortPuzzle = folder.Path("short.sdk");
+    WriteBytes(shortPuzzle, std::string(kPuzzleLine).substr(1) + "\n");
     std::filesystem::create_directory(folder.Path("folder.SUD"));
     struct Case {
         const char* name;
@@ -333,7 +360,16 @@ TEST_F(BoardCommandsTest, ARefusedOpenChangesNothing)
         {"missing", folder.Path("missing.SUD"), "Cannot open \"" + folder.Path("missing.SUD") + "\": "},
         {"a folder, which cannot be read", folder.Path("folder.SUD"),
          "Cannot open \"" + folder.Path("folder.SUD") + "\": "},
-        {"not a board file", notABoard, "\"" + notABoard + "\" is not a board file"},
+        {"neither a board file nor a puzzle text", notABoard,
+         "\"" + notABoard + "\" is not a board file: it has no GENERAL section and no DIGIT section.\n\n"
+         "It is not a puzzle text either. Line 1, column 1 holds \"s\", which is neither a digit nor a mark for "
+         "an empty square."},
+        {"an empty file", empty,
+         "\"" + empty + "\" is not a board file: it has no GENERAL section and no DIGIT section.\n\n"
+         "It is not a puzzle text either. The text holds no puzzle"},
+        {"a puzzle text one square short", shortPuzzle,
+         "\"" + shortPuzzle + "\" is not a board file: it has no GENERAL section and no DIGIT section.\n\n"
+         "It is not a puzzle text either. The text holds only 80 squares. A puzzle has 81."},
         {"a value out of range", outOfRange, "\"" + outOfRange + "\" is not a board file"},
     };
     for (const Case& c : cases) {
@@ -352,6 +388,58 @@ TEST_F(BoardCommandsTest, ARefusedOpenChangesNothing)
         EXPECT_EQ(rig.shell.calls[2].rfind("error Open: " + c.messageStart, 0), 0u) << rig.shell.calls[2];
         EXPECT_FALSE(rig.commands.OpenPath(c.path));
         EXPECT_EQ(DescribeBoard(rig.board), before);
+    }
+}
+
+// A puzzle text becomes a new board in Setup: its digits as givens, the
+// candidates worked out from them, and no file, so Save asks for a name.
+TEST_F(BoardCommandsTest, OpenOfAPuzzleTextStartsItAsANewUnsavedBoard)
+{
+    struct Case {
+        const char* name;
+        const char* fileName;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"one line", "puzzle.sdk", std::string(kPuzzleLine) + "\n"},
+        {"one line with CR LF, several puzzles", "several.txt",
+         std::string(kPuzzleLine) + "\r\n" + std::string(81, '.') + "\r\n"},
+        {"a grid drawing with a comment", "grid.txt", kPuzzleGrid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.Path(c.fileName);
+        WriteBytes(path, c.text);
+        Rig rig;
+        rig.Play(folder.Path("before.SUD"));
+        ASSERT_TRUE(rig.shell.clockRunning);
+        rig.Script({"No", path});
+
+        rig.commands.OnBoardOpen();
+
+        EXPECT_EQ(WritePuzzleText(rig.board.Givens()), kPuzzleLine);
+        EXPECT_EQ(rig.board.GetCell(0, 0).given, 1);
+        EXPECT_EQ(rig.board.GetDigit(0, 0), 5);
+        // The square at row 1, column 3 sees 5, 3 and 7 in its row, 8 in its
+        // column and 6 and 9 in its box: 1, 2 and 4 are left.
+        for (int candidate = 0; candidate < 9; ++candidate)
+            EXPECT_EQ(rig.board.IsVisible(0, 2, candidate), candidate == 0 || candidate == 1 || candidate == 3)
+                << candidate + 1;
+        EXPECT_EQ(rig.board.GetMode(), BoardMode::Setup);
+        EXPECT_EQ(rig.shell.status[0], "Setup");
+        EXPECT_TRUE(rig.shell.pressed[ID_MODE_SETUP]);
+        EXPECT_FALSE(rig.shell.enabled[ID_BOARD_UNDO]);
+        EXPECT_FALSE(rig.shell.clockRunning);
+        EXPECT_EQ(rig.shell.calls.back(), "repaint window");
+        EXPECT_TRUE(rig.shell.CallsOf({"error"}).empty());
+        EXPECT_EQ(ReadBytes(path), c.text);
+
+        // Save asks for a board file's name instead of writing over the text.
+        rig.shell.calls.clear();
+        rig.Script({""});
+        EXPECT_FALSE(rig.commands.OnBoardSave());
+        EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog cancelled"});
+        EXPECT_EQ(ReadBytes(path), c.text);
     }
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "board/board.h"
+#include "board/puzzle_grid.h"
+
+#include <string>
+
+// What a file chosen to open turned out to be.
+struct OpenedFile {
+    enum class Kind { Refused, Board, Puzzle };
+
+    Kind kind = Kind::Refused;
+    PuzzleGrid puzzle{};  // the givens, when it is a puzzle text
+    std::string message;  // why it was refused, for the user
+};
+
+// Opens path as a board file when it holds a board section; such a file is
+// loaded into board (or refused) exactly as LoadFromFile does. A file with
+// no board section is read as a puzzle text and handed back as a grid,
+// leaving board untouched for the caller to start the puzzle on. A file
+// that is neither is refused with both reasons in one message, and board
+// is then left exactly as it was.
+OpenedFile OpenBoardOrPuzzle(Board& board, const std::string& path);
