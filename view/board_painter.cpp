@@ -179,8 +179,8 @@ void BoardPainter::PaintCell(Canvas& canvas, const Cell& cell, int left, int top
     canvas.SetBackgroundMode(BackgroundMode::Transparent);
 
     const Canvas::Object thinPen = canvas.CreatePen(kGrey, SubGridWidth(canvas.DpiY(), printMode));
-    const Canvas::Object borderPen = printMode ? canvas.CreatePen(kBlack, BorderWidth(canvas.DpiY(), true))
-                                               : canvas.CreatePen(kGrey, BorderWidth(canvas.DpiY(), false));
+    const Canvas::Object borderPen =
+        canvas.CreatePen(printMode ? kBlack : kGrey, BorderWidth(canvas.DpiY(), printMode));
     const Canvas::Object oldPen = canvas.Select(borderPen);
     canvas.Rectangle(left, top, left + width, top + height);
     canvas.Select(thinPen);
