@@ -1,5 +1,7 @@
 #include "app/board_printer.h"
 
+#include "app/command_ids.h"
+#include "app/main_window.h"
 #include "board/board.h"
 #include "board/coordinates.h"
 #include "tests/app/pdf_reader.h"
@@ -17,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -341,6 +344,31 @@ TEST_F(PrintToPdf, ThePrintDialogPrintsToAFileOrNothing)
         EXPECT_GT(share, 0.40);
         EXPECT_LT(share, 0.50);
     }
+}
+
+TEST_F(PrintToPdf, ThePrintCommandPrintsAPausedBoardAsItsMarksAndLeavesTheWindowsLayout)
+{
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    MakeHalfSolvedBoard(window.GetBoard());
+    window.OnCommand(ID_MODE_PAUSE);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.GetBoardWindow()->PaintCount() > 0; }));
+    const LayoutMetrics before = window.GetBoardWindow()->Metrics();
+    ASSERT_GT(before.gridWidth, 0);
+
+    PrintDialogAnswerer answerer(PdfPath());
+    window.OnCommand(ID_BOARD_PRINT);
+    EXPECT_TRUE(answerer.dialogSeen);
+    PdfReader pdf(PdfPath());
+    const QString text = pdf.Text();
+    ASSERT_FALSE(text.isEmpty()) << pdf.Error().toStdString();
+    EXPECT_EQ(CountOf(text, [](QChar ch) { return ch == '*'; }), 81);
+    EXPECT_EQ(CountOf(text, [](QChar ch) { return ch >= '1' && ch <= '9'; }), 0);
+
+    // The page had a painter of its own: the window's layout is untouched.
+    EXPECT_EQ(window.GetBoardWindow()->Metrics().gridWidth, before.gridWidth);
+    EXPECT_EQ(window.GetBoardWindow()->Metrics().gridHeight, before.gridHeight);
 }
 
 TEST_F(PrintToPdf, AFileThatCannotBeWrittenIsReportedAndNotMade)

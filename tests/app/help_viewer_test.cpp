@@ -1,5 +1,7 @@
 #include "app/help_viewer.h"
 
+#include "app/command_ids.h"
+#include "app/main_window.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -120,6 +122,42 @@ TEST_F(HelpViewerTest, BackForwardAndContentsMoveThroughTheTopics)
     viewer.ContentsAction()->trigger();
     EXPECT_EQ(Anchor(viewer), "contents");
     EXPECT_EQ(TopLine(viewer), "Kadrel Help");
+}
+
+TEST(HelpCommands, ShareOneWindowThatOpensAtEachTopic)
+{
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct Case {
+        const char* name;
+        int commandId;
+        std::string anchor;
+    };
+    const Case cases[] = {
+        {"Overview", ID_HELP_OVERVIEW, "context-8"},
+        {"Topics", ID_HELP_TOPICS, "contents"},
+        {"View License", ID_HELP_LICENSE, "context-6"},
+        {"What New?", ID_HELP_WHATS_NEW, "context-9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.OnCommand(c.commandId);
+        HelpViewer* help = window.PlatformShell().Help();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(window.findChildren<HelpViewer*>().size(), 1);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_TRUE(help->isWindow());
+        EXPECT_EQ(Anchor(*help), c.anchor);
+    }
+
+    // Closed, it comes back as it was for the next help command.
+    HelpViewer* help = window.PlatformShell().Help();
+    help->close();
+    window.OnCommand(ID_HELP_OVERVIEW);
+    EXPECT_EQ(window.PlatformShell().Help(), help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->BackAction()->isEnabled());
 }
 
 TEST(HelpViewer, AMissingFileIsReportedInTheWindowByItsPath)
