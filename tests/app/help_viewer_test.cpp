@@ -12,6 +12,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,29 @@ TEST(HelpCommands, ShareOneWindowThatOpensAtEachTopic)
     EXPECT_EQ(window.PlatformShell().Help(), help);
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->BackAction()->isEnabled());
+}
+
+// The main window runs modally for the whole program; its help window must
+// still take the mouse.
+TEST(HelpCommands, TheHelpWindowTakesClicksWhileTheMainWindowRuns)
+{
+    MainWindow window;
+    std::string anchorAfterClick;
+    QTimer::singleShot(0, &window, [&] {
+        window.OnCommand(ID_HELP_OVERVIEW);
+        HelpViewer* help = window.PlatformShell().Help();
+        if (help && QTest::qWaitForWindowExposed(help)) {
+            // Through the window system, where a modal window blocks the others.
+            QWidget* contents = help->findChild<QToolBar*>()->widgetForAction(help->ContentsAction());
+            const QPoint centre = contents->mapTo(help, contents->rect().center());
+            QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, centre);
+            anchorAfterClick = Anchor(*help);
+        }
+        window.done(0);
+    });
+    QTimer::singleShot(10000, &window, [&] { window.done(0); });  // a failsafe
+    window.exec();
+    EXPECT_EQ(anchorAfterClick, "contents");
 }
 
 TEST(HelpViewer, AMissingFileIsReportedInTheWindowByItsPath)
