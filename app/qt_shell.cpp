@@ -1,6 +1,8 @@
 #include "app/qt_shell.h"
 
 #include "app/about_dialog.h"
+#include "app/board_printer.h"
+#include "app/help_viewer.h"
 #include "app/main_tool_bar.h"
 #include "app/status_part.h"
 
@@ -157,14 +159,26 @@ void QtShell::ShowAbout()
     about.exec();
 }
 
-void QtShell::PrintBoard(const Board& /*board*/)
+void QtShell::PrintBoard(const Board& board)
 {
-    // The print dialog and the printout are wired here with the printing work.
+    PrintBoardWithDialog(board, window_);
 }
 
-void QtShell::OpenHelp(int /*context*/)
+HelpViewer* QtShell::Help() const
 {
-    // The help window is wired here with the help work.
+    return help_;
+}
+
+void QtShell::OpenHelp(int context)
+{
+    // A child of the main window, so the main window's modal run leaves it
+    // free to use; it lives, hidden when closed, as long as the window.
+    if (!help_)
+        help_ = new HelpViewer(HelpFilePath(), window_);
+    if (context == kHelpContents)
+        help_->ShowContents();
+    else
+        help_->ShowContext(context);
 }
 
 // Timer events reach the window inside modal loops too (prompt, dialogs,

@@ -3,9 +3,11 @@
 #include "app/shell.h"
 
 #include <QBasicTimer>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+class HelpViewer;
 class MainToolBar;
 class StatusPart;
 class QDialog;
@@ -39,6 +41,10 @@ public:
     void StartClock() override;
     void StopClock() override;
 
+    // The help window, once a help command has made it; every later help
+    // command shows this same window.
+    HelpViewer* Help() const;
+
     int ClockTimerId() const { return clock_.timerId(); }
     bool ClockRunning() const { return clock_.isActive(); }
 
@@ -52,4 +58,5 @@ private:
     QMenu* boardMenu_;
     QBasicTimer clock_;
     QString lastFolder_;  // where the last file dialog ended, for the next one
+    QPointer<HelpViewer> help_;  // a child of the window
 };

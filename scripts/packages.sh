@@ -8,6 +8,7 @@ KADREL_PACKAGES=(
   fonts-liberation libxcb1-dev
   qqwing  # the puzzle book's test solves and rates the book again with it
   xvfb openbox xdotool x11-utils
+  poppler-utils  # the printing tests read their PDFs back with pdftoppm and pdftotext
 )
 
 kadrel_ensure_packages() {

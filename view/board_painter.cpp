@@ -1,5 +1,7 @@
 #include "view/board_painter.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::string kFace = "Arial";
@@ -9,6 +11,18 @@ constexpr Colour kLightGrey = 0xE6E6E6;  // the same boxes on paper
 constexpr Colour kWhite = 0xFFFFFF;      // boxes 1, 3, 5, 7
 constexpr Colour kGrey = 0x808080;       // borders, sub-grid, candidates, givens
 constexpr Colour kBlack = 0x000000;      // placed digits, the pause mark, borders on paper
+
+// Lines on paper keep their width in millimetres whatever the printer's
+// resolution: square borders about 0.5 mm, sub-grid lines about 0.1 mm. The
+// borders never get thinner than the 4 pixels of a coarse device.
+constexpr double kPrintBorderMm = 0.5;
+constexpr double kPrintSubGridMm = 0.1;
+constexpr int kLeastPrintBorder = 4;
+
+int DevicePixels(double millimetres, int dpi)
+{
+    return static_cast<int>(millimetres * dpi / 25.4 + 0.5);
+}
 
 // The largest probe the fitting makes. A real font reaches its limits long
 // before; this only keeps a device that measures nothing from looping forever.
@@ -43,15 +57,20 @@ void DrawCentred(Canvas& canvas, const std::string& text, int left, int top, int
         canvas.SetTextColour(kBlack);
 }
 
-void DrawCandidateGrid(Canvas& canvas, const Cell& cell, int left, int top, int width, int height)
+// On paper the outer sub-grid lines are left out: they lie on the square's
+// heavier black border and would only streak it grey.
+void DrawCandidateGrid(Canvas& canvas, const Cell& cell, int left, int top, int width, int height,
+                       bool printMode)
 {
     const int sw = width / 3;
     const int sh = height / 3;
-    for (int k = 0; k <= 3; ++k) {
+    const int first = printMode ? 1 : 0;
+    const int last = printMode ? 2 : 3;
+    for (int k = first; k <= last; ++k) {
         canvas.MoveTo(left + k * sw, top);
         canvas.LineTo(left + k * sw, top + height);
     }
-    for (int k = 0; k <= 3; ++k) {
+    for (int k = first; k <= last; ++k) {
         canvas.MoveTo(left, top + k * sh);
         canvas.LineTo(left + width, top + k * sh);
     }
@@ -79,15 +98,12 @@ void BoardPainter::Paint(Canvas& canvas, int left, int top, int width, int heigh
     }
     int candidateSize = FitFontSize(canvas, kFace, candidateW, candidateH);
     int digitSize = FitFontSize(canvas, kFace, digitW, digitH);
-    if (printMode) {
-        candidateSize *= 5;
-        digitSize *= 5;
-    }
 
-    // The final fonts are made for the screen, even when the device is a printer.
-    const int screenDpiY = canvas.ScreenDpiY();
-    const Canvas::Object candidateFont = canvas.CreateFont({kFace, candidateSize, kNormalWeight, screenDpiY});
-    const FontSpec plainDigit{kFace, digitSize, kNormalWeight, screenDpiY};
+    // The sizes were fitted at the device's resolution, so the fonts are made
+    // for it too: a printer's digits then fill their squares as the screen's do.
+    const int fontDpiY = printMode ? canvas.DpiY() : canvas.ScreenDpiY();
+    const Canvas::Object candidateFont = canvas.CreateFont({kFace, candidateSize, kNormalWeight, fontDpiY});
+    const FontSpec plainDigit{kFace, digitSize, kNormalWeight, fontDpiY};
     const Canvas::Object plainDigitFont = canvas.CreateFont(plainDigit);
     FontSpec boldDigit = plainDigit;
     boldDigit.weight = kBoldWeight;
@@ -132,6 +148,16 @@ int BoardPainter::FitFontSize(Canvas& canvas, const std::string& face, int boxWi
     return size - 1;
 }
 
+int BoardPainter::BorderWidth(int dpiY, bool printMode)
+{
+    return printMode ? std::max(kLeastPrintBorder, DevicePixels(kPrintBorderMm, dpiY)) : 2;
+}
+
+int BoardPainter::SubGridWidth(int dpiY, bool printMode)
+{
+    return printMode ? std::max(1, DevicePixels(kPrintSubGridMm, dpiY)) : 1;
+}
+
 void BoardPainter::PaintBox(Canvas& canvas, const Box& box, int left, int top, int width, int height,
                             Colour background, bool printMode, Canvas::Object candidateFont,
                             Canvas::Object digitFont, BoardMode mode)
@@ -152,15 +178,16 @@ void BoardPainter::PaintCell(Canvas& canvas, const Cell& cell, int left, int top
     const Canvas::Object oldBrush = canvas.Select(brush);
     canvas.SetBackgroundMode(BackgroundMode::Transparent);
 
-    const Canvas::Object thinPen = canvas.CreatePen(kGrey, 1);
-    const Canvas::Object borderPen = printMode ? canvas.CreatePen(kBlack, 4) : canvas.CreatePen(kGrey, 2);
+    const Canvas::Object thinPen = canvas.CreatePen(kGrey, SubGridWidth(canvas.DpiY(), printMode));
+    const Canvas::Object borderPen =
+        canvas.CreatePen(printMode ? kBlack : kGrey, BorderWidth(canvas.DpiY(), printMode));
     const Canvas::Object oldPen = canvas.Select(borderPen);
     canvas.Rectangle(left, top, left + width, top + height);
     canvas.Select(thinPen);
 
     switch (ContentOf(cell, mode)) {
     case Content::CandidateGrid:
-        DrawCandidateGrid(canvas, cell, left, top, width, height);
+        DrawCandidateGrid(canvas, cell, left, top, width, height, printMode);
         break;
     case Content::PauseMark:
         canvas.Select(digitFont);

@@ -16,14 +16,19 @@ public:
 
     // Draws the grid over 27 units from (left, top) and takes the
     // rectangle's layout as the metrics. Print mode fits the fonts to 75 %
-    // of the squares at five times the size, for a device whose pixels are
-    // finer than the screen's, and prints light grey boxes with black borders.
+    // of the squares at the device's own resolution, and prints light grey
+    // boxes with black borders about 0.5 mm wide.
     void Paint(Canvas& canvas, int left, int top, int width, int height, bool printMode);
     const LayoutMetrics& Metrics() const { return metrics_; }
 
     // The size in tenths of a point, one tenth below the first probe whose
     // digits reach 95 % of the box's width or height.
     static int FitFontSize(Canvas& canvas, const std::string& face, int boxWidth, int boxHeight);
+
+    // Pen widths in device pixels: the squares' borders and the candidates'
+    // sub-grid. Half a border reaches outside the painted rectangle.
+    static int BorderWidth(int dpiY, bool printMode);
+    static int SubGridWidth(int dpiY, bool printMode);
 
     // The nine squares of one box.
     static void PaintBox(Canvas& canvas, const Box& box, int left, int top, int width, int height,

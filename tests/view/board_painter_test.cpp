@@ -194,9 +194,9 @@ TEST(BoardPainterPaint, FitsFontsAndColoursTheBoxesOnScreenAndInPrint)
     const std::vector<PaintCase> cases = {
         {"screen, 351 x 351", false, 96, 351, {"Arial 90 0 96", "Arial 252 0 96", "Arial 252 700 96"},
          "rectangle 0,0 39,39 brush FFFFCC pen 808080 2", "rectangle 117,0 156,39 brush FFFFFF pen 808080 2"},
-        // Fitted at the printer's 600 dpi to 75 % of 100 and 300 pixels, then five times as large at 96 dpi.
-        {"print, 2700 x 2700 at 600 dpi", true, 600, 2700, {"Arial 405 0 96", "Arial 1125 0 96", "Arial 1125 700 96"},
-         "rectangle 0,0 300,300 brush E6E6E6 pen 000000 4", "rectangle 900,0 1200,300 brush FFFFFF pen 000000 4"},
+        // Fitted at the printer's 600 dpi to 75 % of 100 and 300 pixels, and made for 600 dpi.
+        {"print, 2700 x 2700 at 600 dpi", true, 600, 2700, {"Arial 81 0 600", "Arial 225 0 600", "Arial 225 700 600"},
+         "rectangle 0,0 300,300 brush E6E6E6 pen 000000 12", "rectangle 900,0 1200,300 brush FFFFFF pen 000000 12"},
     };
     for (const PaintCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,104 @@
+#include "app/help_viewer.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char kHelpFileName[] = "KADREL.HLP";
+constexpr char kContentsAnchor[] = "contents";
+
+}  // namespace
+
+QString HelpFilePath()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kHelpFileName);
+}
+
+QString HelpAnchor(int contextNumber)
+{
+    return QStringLiteral("context-%1").arg(contextNumber);
+}
+
+HelpViewer::HelpViewer(QString helpFile, QWidget* parent)
+    : QWidget(parent, Qt::Window), helpFile_(std::move(helpFile)), browser_(new QTextBrowser(this))
+{
+    setWindowTitle(QStringLiteral("Kadrel Help"));
+    setObjectName(QStringLiteral("help"));
+    resize(600, 640);
+
+    auto* toolBar = new QToolBar(this);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    back_ = toolBar->addAction(QStringLiteral("Back"), browser_, &QTextBrowser::backward);
+    forward_ = toolBar->addAction(QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
+    contents_ = toolBar->addAction(QStringLiteral("Contents"), this, &HelpViewer::ShowContents);
+    back_->setShortcut(QKeySequence::Back);
+    forward_->setShortcut(QKeySequence::Forward);
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+
+    // Links to the web leave the help for the desktop's browser.
+    browser_->setOpenExternalLinks(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar);
+    layout->addWidget(browser_);
+}
+
+void HelpViewer::ShowContents()
+{
+    ShowAnchor(QLatin1String(kContentsAnchor));
+}
+
+void HelpViewer::ShowContext(int contextNumber)
+{
+    ShowAnchor(HelpAnchor(contextNumber));
+}
+
+void HelpViewer::ShowAnchor(const QString& anchor)
+{
+    if (loaded_ || Load()) {
+        QUrl url = QUrl::fromLocalFile(helpFile_);
+        url.setFragment(anchor);
+        browser_->setSource(url, QTextDocument::HtmlResource);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool HelpViewer::Load()
+{
+    const QFileInfo info(helpFile_);
+    if (!info.exists()) {
+        ShowMissingFile(QStringLiteral("There is no such file."));
+        return false;
+    }
+    QFile file(helpFile_);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        ShowMissingFile(info.isDir() ? QStringLiteral("It is a folder, not a file.")
+                                     : QStringLiteral("It cannot be read: %1.").arg(file.errorString()));
+        return false;
+    }
+    loaded_ = true;
+    return true;
+}
+
+void HelpViewer::ShowMissingFile(const QString& reason)
+{
+    browser_->setHtml(QStringLiteral("<h2>Help is not available</h2>"
+                                     "<p>Kadrel looked for its help file here:</p>"
+                                     "<p><b>%1</b></p><p>%2</p>"
+                                     "<p>Reinstalling Kadrel puts the file back.</p>")
+                          .arg(helpFile_.toHtmlEscaped(), reason.toHtmlEscaped()));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QTextBrowser;
+
+// Where the help file is looked for: beside the program's own file, with
+// symbolic links resolved, never in the current folder.
+QString HelpFilePath();
+
+// The anchor of a context number in the help file: "context-8" for 8.
+QString HelpAnchor(int contextNumber);
+
+// The program's help window: the help file (HTML) in a browser with Back,
+// Forward and Contents. It opens at the contents or at the topic of a
+// context number, and it is reused for every later help command. A help
+// file that is missing or unreadable is reported in the window itself,
+// naming the path it looked for.
+class HelpViewer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HelpViewer(QString helpFile, QWidget* parent = nullptr);
+
+    // Each brings the window up; the file is read afresh while it has not
+    // been read yet.
+    void ShowContents();
+    void ShowContext(int contextNumber);
+
+    QTextBrowser* Browser() const { return browser_; }
+    QAction* BackAction() const { return back_; }
+    QAction* ForwardAction() const { return forward_; }
+    QAction* ContentsAction() const { return contents_; }
+    bool HasFile() const { return loaded_; }
+
+private:
+    void ShowAnchor(const QString& anchor);
+    bool Load();
+    void ShowMissingFile(const QString& reason);
+
+    QString helpFile_;
+    QTextBrowser* browser_;
+    QAction* back_;
+    QAction* forward_;
+    QAction* contents_;
+    bool loaded_ = false;
+};
