@@ -3,8 +3,15 @@
 #include "app/about_dialog.h"
 #include "app/main_window.h"
 
+#include <utility>
+
 namespace {
 constexpr int kSplashMs = 3000;
+}
+
+App::App(QString fileToOpen)
+    : fileToOpen_(std::move(fileToOpen))
+{
 }
 
 bool App::InitInstance()
