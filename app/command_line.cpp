@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -29,7 +30,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine result;
     bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
+    // By index, so an option can take the argument after it as its value.
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
         if (!optionsEnded && IsOption(argument)) {
             if (argument == "--") {
                 optionsEnded = true;

@@ -60,6 +60,8 @@ int main(int argc, char* argv[])
     }
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);
+    // Lets a Wayland desktop match the window to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kadrel"));
     App app(commandLine.file.empty() ? QString() : AbsoluteFileName(commandLine.file));
     app.InitInstance();
     return 0;
