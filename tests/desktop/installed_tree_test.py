@@ -13,11 +13,15 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 from installed_root import InstalledRoot
 
 BUILD_DIR = None
 ICON_SIZES = [16, 32, 48, 64, 128, 256]
+# The colours the icons are drawn in, those of the program's own 32 x 32 icon
+# and a few for the sheet of the board-file icon.
+ICON_PALETTE = {"#000000", "#808080", "#ffffff", "#ccffff", "#e0e0e0", "#4f9f9f"}
 
 # Every file the install must hold, and what kind it is.
 EXPECTED_FILES = [
@@ -45,6 +49,46 @@ def png_size(path):
     if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
         return None
     return struct.unpack(">II", header[16:24])
+
+
+def png_pixels(path):
+    """The distinct RGBA pixels of an 8-bit RGB or RGBA, non-interlaced PNG,
+    as rsvg-convert writes it."""
+    with open(path, "rb") as png:
+        data = png.read()
+    position, chunks, header = 8, [], None
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        body = data[position + 8:position + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks.append(body)
+        position += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    assert depth == 8 and colour in (2, 6) and interlace == 0, f"{path}: not 8-bit RGB or RGBA"
+    channels = 4 if colour == 6 else 3
+    raw, stride = zlib.decompress(b"".join(chunks)), width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up, corner = previous[x], previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + up) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+                line[x] = (line[x] + near[2]) & 0xFF
+        rows.append(bytes(line))
+        previous = line
+    opaque = (255,) if channels == 3 else ()
+    return {tuple(row[x:x + channels]) + opaque for row in rows for x in range(0, stride, channels)}
 
 
 def run(command):
@@ -85,6 +129,17 @@ class InstalledTreeTest(unittest.TestCase):
                 with self.subTest(size=size, icon=name):
                     path = self.installed.path(f"share/icons/hicolor/{size}x{size}/{context}/{name}.png")
                     self.assertEqual(png_size(path), (size, size))
+
+    def test_icons_are_crisp(self):
+        # Every edge lies on the pixel grid, so no pixel is a blend of two colours.
+        for size in ICON_SIZES:
+            for context, name in [("apps", "kadrel"), ("mimetypes", "application-x-kadrel-board")]:
+                with self.subTest(size=size, icon=name):
+                    pixels = png_pixels(self.installed.path(f"share/icons/hicolor/{size}x{size}/{context}/{name}.png"))
+                    blended = {pixel for pixel in pixels if pixel[3] not in (0, 255)}
+                    self.assertEqual(blended, set())
+                    colours = {"#%02x%02x%02x" % pixel[:3] for pixel in pixels if pixel[3] == 255}
+                    self.assertLessEqual(colours, ICON_PALETTE)
 
     def test_validators_pass(self):
         checks = [
