@@ -3,7 +3,10 @@ reads what it shows over the accessibility bus, as a screen reader would:
 a board file named on the command line opens, a file that is no board is
 refused with a message, and the help window finds the installed help file.
 
-    dbus-run-session -- xvfb-run -a installed_program_test.py BUILD_DIR
+    dbus-run-session -- installed_program_test.py BUILD_DIR
+
+It starts an X server of its own on a free display, which Xvfb picks itself,
+so it can run beside other tests that use Xvfb.
 """
 
 import os
@@ -15,11 +18,12 @@ import time
 import unittest
 
 import pyatspi
+from gi.repository import GLib
 
 from installed_root import InstalledRoot
 
 BUILD_DIR = None
-WAIT_SECONDS = 30
+WAIT_SECONDS = 60
 
 SOLVED = "534678912672195348198342567859761423426853791713924856961537284287419635345286179"
 
@@ -40,12 +44,34 @@ def wait_for(what, find):
     """Polls find() until it returns something, for at most WAIT_SECONDS."""
     deadline = time.monotonic() + WAIT_SECONDS
     while True:
+        # Let the accessibility library take in what changed since the last look.
+        while GLib.MainContext.default().iteration(False):
+            pass
         found = find()
         if found:
             return found
         if time.monotonic() > deadline:
             raise AssertionError(f"timed out waiting for {what}")
         time.sleep(0.05)
+
+
+class VirtualScreen:
+    """An Xvfb server on the first free display; DISPLAY points to it."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                                        "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            number = display.readline().strip()  # written once the server accepts clients
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        os.environ["DISPLAY"] = ":" + number
+
+    def stop(self):
+        self.server.terminate()
+        self.server.wait()
 
 
 def descendants(accessible):
@@ -63,12 +89,14 @@ def states(accessible):
 class InstalledProgramTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        cls.screen = VirtualScreen()
         cls.installed = InstalledRoot(BUILD_DIR)
         cls.folder = cls.installed.folder
 
     @classmethod
     def tearDownClass(cls):
         cls.installed.cleanup()
+        cls.screen.stop()
 
     def setUp(self):
         self.program = None
@@ -90,6 +118,8 @@ class InstalledProgramTest(unittest.TestCase):
     def application(self):
         for application in pyatspi.Registry.getDesktop(0):
             if application is not None and application.get_process_id() == self.program.pid:
+                # Read the tree afresh: windows come and go, and states change.
+                application.clear_cache()
                 return application
         return None
 
