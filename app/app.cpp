@@ -3,6 +3,8 @@
 #include "app/about_dialog.h"
 #include "app/main_window.h"
 
+#include <QTimer>
+
 #include <utility>
 
 namespace {
@@ -22,6 +24,9 @@ bool App::InitInstance()
     }
     {
         MainWindow window;
+        // Opened once the window is up, so a refusal's message has it as owner.
+        if (!fileToOpen_.isEmpty())
+            QTimer::singleShot(0, &window, [&window, this] { window.OpenFile(fileToOpen_); });
         window.exec();
     }
     return false;
