@@ -9,6 +9,7 @@ It starts an X server of its own on a free display, which Xvfb picks itself,
 so it can run beside other tests that use Xvfb.
 """
 
+import html
 import os
 import re
 import subprocess
@@ -187,15 +188,18 @@ class InstalledProgramTest(unittest.TestCase):
         wait_for("the Setup board", lambda: self.tool_buttons(window).get("Setup") == (True, True))
 
     def test_help_window_finds_the_installed_help_file(self):
-        with open(self.installed.path("lib/kadrel/KADREL.HLP"), encoding="utf-8", errors="replace") as help_file:
-            title = re.search(r"<title>(.*?)</title>", help_file.read(), re.S | re.I).group(1).strip()
+        # The first sentence of the help's text: only a help window that has read the file shows it.
+        with open(self.installed.path("lib/kadrel/KADREL.HLP"), encoding="utf-8") as help_file:
+            paragraph = re.search(r"<p>(.*?)</p>", help_file.read(), re.S | re.I).group(1)
+        sentence = " ".join(html.unescape(re.sub(r"<[^>]*>", "", paragraph)).split()).split(". ")[0]
         self.start()
         window = self.window("Kadrel")
         topics = next(item for item in descendants(window)
                       if item.getRole() == pyatspi.ROLE_MENU_ITEM and item.name == "Topics")
         topics.queryAction().doAction(0)
         help_window = self.other_window(window)
-        wait_for(f"the help window to show '{title}'", lambda: title in self.words_in(help_window))
+        wait_for(f"the help window to show '{sentence}'",
+                 lambda: sentence in " ".join(self.words_in(help_window).split()))
 
 
 if __name__ == "__main__":
