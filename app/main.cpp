@@ -1,11 +1,20 @@
 #include "app/app.h"
+#include "app/command_line.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace {
+
+constexpr int kExitNoDisplay = 1;
+constexpr int kExitUsage = 2;
 
 bool HasDisplay()
 {
@@ -17,18 +26,43 @@ bool HasDisplay()
     return false;
 }
 
+// The file as typed, made absolute against the folder the program started in.
+QString AbsoluteFileName(const std::string& typed)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(typed, error);
+    return QFile::decodeName(error ? typed.c_str() : absolute.c_str());
+}
+
 }  // namespace
 
-// Kadrel takes no command line: any arguments are ignored, Qt's own included.
+// The command line is read before Qt starts, so --help and --version work
+// without a display and Qt sees no argument of ours.
 int main(int argc, char* argv[])
 {
+    const CommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::printf("%s\n", VersionText().c_str());
+        return 0;
+    case CommandLine::Action::Refuse:
+        std::fprintf(stderr, "kadrel: %s\n%s", commandLine.error.c_str(), UsageText().c_str());
+        return kExitUsage;
+    case CommandLine::Action::Run:
+        break;
+    }
     if (!HasDisplay()) {
         std::fprintf(stderr, "kadrel: no display to show a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
-        return 1;
+        return kExitNoDisplay;
     }
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);
-    App app;
+    // Lets a Wayland desktop match the window to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kadrel"));
+    App app(commandLine.file.empty() ? QString() : AbsoluteFileName(commandLine.file));
     app.InitInstance();
     return 0;
 }

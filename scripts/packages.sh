@@ -9,6 +9,11 @@ KADREL_PACKAGES=(
   qqwing  # the puzzle book's test solves and rates the book again with it
   xvfb openbox xdotool x11-utils
   poppler-utils  # the printing tests read their PDFs back with pdftoppm and pdftotext
+  # Icons drawn at build time; the install and package tests' tools.
+  librsvg2-bin desktop-file-utils appstream shared-mime-info libxml2-utils man-db
+  dpkg-dev file lintian
+  # The installed program on a real X server, read over the accessibility bus.
+  xauth dbus-daemon at-spi2-core python3-pyatspi
 )
 
 kadrel_ensure_packages() {

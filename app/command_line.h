@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the command line asks for: `kadrel [FILE]`, `--help` or `--version`.
+// Parsing is pure, so it runs before Qt and without a display.
+struct CommandLine {
+    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+
+    Action action = Action::Run;
+    std::string file;   // the board file to open, as typed; empty for none
+    std::string error;  // one line, for Refuse
+};
+
+// Reads the arguments after the program's name. The first --help or
+// --version wins over everything after it; "--" ends the options, so a file
+// whose name starts with '-' can still be opened.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The short usage text for --help and after a refused command line.
+std::string UsageText();
+
+// "Kadrel 1.00", for --version.
+std::string VersionText();

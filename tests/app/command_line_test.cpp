@@ -1,0 +1,71 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Action = CommandLine::Action;
+
+struct ParseCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    Action action;
+    std::string file;
+    std::string error;
+};
+
+const std::vector<ParseCase> kParseCases = {
+    {"nothing", {}, Action::Run, "", ""},
+    {"one file", {"puzzle.SUD"}, Action::Run, "puzzle.SUD", ""},
+    {"file kept as typed", {"../boards/my puzzle.sud"}, Action::Run, "../boards/my puzzle.sud", ""},
+    {"lone dash is a file", {"-"}, Action::Run, "-", ""},
+    {"dashed file after --", {"--", "-odd.SUD"}, Action::Run, "-odd.SUD", ""},
+    {"help", {"--help"}, Action::ShowHelp, "", ""},
+    {"short help", {"-h"}, Action::ShowHelp, "", ""},
+    {"version", {"--version"}, Action::ShowVersion, "", ""},
+    {"help wins over a later bad option", {"--help", "--bogus"}, Action::ShowHelp, "", ""},
+    {"help after a file", {"a.SUD", "--help"}, Action::ShowHelp, "", ""},
+    {"help after -- is a file", {"--", "--help"}, Action::Run, "--help", ""},
+    {"unknown option", {"--bogus"}, Action::Refuse, "", "unknown option '--bogus'"},
+    {"unknown short option", {"-x", "a.SUD"}, Action::Refuse, "", "unknown option '-x'"},
+    {"option with a value it does not take", {"--version=2"}, Action::Refuse, "", "unknown option '--version=2'"},
+    {"Qt's own options are not ours", {"-platform", "xcb"}, Action::Refuse, "", "unknown option '-platform'"},
+    {"second file", {"a.SUD", "b.SUD"}, Action::Refuse, "",
+     "only one board file can be opened, not both 'a.SUD' and 'b.SUD'"},
+    {"second file after --", {"a.SUD", "--", "b.SUD"}, Action::Refuse, "",
+     "only one board file can be opened, not both 'a.SUD' and 'b.SUD'"},
+    {"empty name", {""}, Action::Refuse, "", "the board file's name is empty"},
+};
+
+TEST(CommandLineTest, ParsesEachCase)
+{
+    for (const ParseCase& c : kParseCases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_EQ(parsed.file, c.file);
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+TEST(CommandLineTest, ErrorsAreOneLine)
+{
+    for (const ParseCase& c : kParseCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseCommandLine(c.arguments).error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(CommandLineTest, UsageNamesEveryOption)
+{
+    const std::string usage = UsageText();
+    EXPECT_EQ(usage.rfind("Usage: kadrel [FILE]\n", 0), 0u);
+    for (const char* option : {"--help", "-h", "--version"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    EXPECT_EQ(VersionText(), "Kadrel 1.00");
+}
+
+}  // namespace

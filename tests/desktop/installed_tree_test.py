@@ -1,0 +1,194 @@
+"""Checks the installed tree the way a desktop reads it: where each file is,
+the bin/ link, the icons' sizes, and the validators of each format.
+
+    installed_tree_test.py BUILD_DIR
+"""
+
+import gzip
+import os
+import shutil
+import stat
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import zlib
+
+from installed_root import InstalledRoot
+
+BUILD_DIR = None
+ICON_SIZES = [16, 32, 48, 64, 128, 256]
+# The colours the icons are drawn in, those of the program's own 32 x 32 icon
+# and a few for the sheet of the board-file icon.
+ICON_PALETTE = {"#000000", "#808080", "#ffffff", "#ccffff", "#e0e0e0", "#4f9f9f"}
+
+# Every file the install must hold, and what kind it is.
+EXPECTED_FILES = [
+    ("lib/kadrel/kadrel", "program"),
+    ("lib/kadrel/KADREL.HLP", "file"),
+    ("bin/kadrel", "link"),
+    ("share/applications/org.example.kadrel.desktop", "file"),
+    ("share/mime/packages/kadrel.xml", "file"),
+    ("share/metainfo/org.example.kadrel.metainfo.xml", "file"),
+    ("share/man/man6/kadrel.6.gz", "file"),
+    ("share/doc/kadrel/copyright", "file"),
+    ("share/doc/kadrel/changelog.gz", "file"),
+    ("share/icons/hicolor/scalable/apps/kadrel.svg", "file"),
+    ("share/icons/hicolor/scalable/mimetypes/application-x-kadrel-board.svg", "file"),
+] + [
+    (f"share/icons/hicolor/{size}x{size}/{context}/{name}.png", "file")
+    for size in ICON_SIZES
+    for context, name in [("apps", "kadrel"), ("mimetypes", "application-x-kadrel-board")]
+]
+
+
+def png_size(path):
+    with open(path, "rb") as png:
+        header = png.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", header[16:24])
+
+
+def png_pixels(path):
+    """The distinct RGBA pixels of an 8-bit RGB or RGBA, non-interlaced PNG,
+    as rsvg-convert writes it."""
+    with open(path, "rb") as png:
+        data = png.read()
+    position, chunks, header = 8, [], None
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        body = data[position + 8:position + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks.append(body)
+        position += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    assert depth == 8 and colour in (2, 6) and interlace == 0, f"{path}: not 8-bit RGB or RGBA"
+    channels = 4 if colour == 6 else 3
+    raw, stride = zlib.decompress(b"".join(chunks)), width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up, corner = previous[x], previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + up) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+                line[x] = (line[x] + near[2]) & 0xFF
+        rows.append(bytes(line))
+        previous = line
+    opaque = (255,) if channels == 3 else ()
+    return {tuple(row[x:x + channels]) + opaque for row in rows for x in range(0, stride, channels)}
+
+
+def run(command):
+    return subprocess.run(command, capture_output=True, text=True,
+                          env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
+
+
+class InstalledTreeTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.installed = InstalledRoot(BUILD_DIR)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.installed.cleanup()
+
+    def test_every_file_is_in_its_place(self):
+        for relative, kind in EXPECTED_FILES:
+            with self.subTest(relative):
+                path = self.installed.path(relative)
+                mode = os.lstat(path).st_mode
+                if kind == "link":
+                    self.assertTrue(stat.S_ISLNK(mode))
+                else:
+                    self.assertTrue(stat.S_ISREG(mode))
+                    self.assertEqual(bool(mode & stat.S_IXUSR), kind == "program")
+
+    def test_bin_link_is_relative_and_reaches_the_program(self):
+        link = self.installed.path("bin/kadrel")
+        self.assertEqual(os.readlink(link), "../lib/kadrel/kadrel")
+        self.assertEqual(os.path.realpath(link), os.path.realpath(self.installed.path("lib/kadrel/kadrel")))
+        version = run([link, "--version"])
+        self.assertEqual((version.returncode, version.stdout), (0, "Kadrel 1.00\n"))
+
+    def test_icons_have_their_folders_size(self):
+        for size in ICON_SIZES:
+            for context, name in [("apps", "kadrel"), ("mimetypes", "application-x-kadrel-board")]:
+                with self.subTest(size=size, icon=name):
+                    path = self.installed.path(f"share/icons/hicolor/{size}x{size}/{context}/{name}.png")
+                    self.assertEqual(png_size(path), (size, size))
+
+    def test_icons_are_crisp(self):
+        # Every edge lies on the pixel grid, so no pixel is a blend of two colours.
+        for size in ICON_SIZES:
+            for context, name in [("apps", "kadrel"), ("mimetypes", "application-x-kadrel-board")]:
+                with self.subTest(size=size, icon=name):
+                    pixels = png_pixels(self.installed.path(f"share/icons/hicolor/{size}x{size}/{context}/{name}.png"))
+                    blended = {pixel for pixel in pixels if pixel[3] not in (0, 255)}
+                    self.assertEqual(blended, set())
+                    colours = {"#%02x%02x%02x" % pixel[:3] for pixel in pixels if pixel[3] == 255}
+                    self.assertLessEqual(colours, ICON_PALETTE)
+
+    def test_validators_pass(self):
+        checks = [
+            ("desktop entry", ["desktop-file-validate",
+                               self.installed.path("share/applications/org.example.kadrel.desktop")]),
+            ("AppStream", ["appstreamcli", "validate", "--no-net",
+                           self.installed.path("share/metainfo/org.example.kadrel.metainfo.xml")]),
+            ("manual page", ["man", "--warnings", "-l", self.installed.path("share/man/man6/kadrel.6.gz")]),
+            ("MIME type", ["xmllint", "--noout", self.installed.path("share/mime/packages/kadrel.xml")]),
+        ]
+        for name, command in checks:
+            with self.subTest(name):
+                result = run(command)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertNotIn("warning", result.stderr.lower(), result.stderr)
+                if name == "desktop entry":
+                    self.assertEqual(result.stdout + result.stderr, "")
+
+    def test_desktop_entry_launches_board_files(self):
+        with open(self.installed.path("share/applications/org.example.kadrel.desktop"), encoding="utf-8") as entry:
+            lines = entry.read().splitlines()
+        for expected in ["Name=Kadrel", "Exec=kadrel %f", "Icon=kadrel", "Categories=Game;LogicGame;",
+                         "MimeType=application/x-kadrel-board;"]:
+            with self.subTest(expected):
+                self.assertIn(expected, lines)
+
+    def test_mime_database_knows_board_files_in_both_cases(self):
+        with tempfile.TemporaryDirectory(prefix="kadrel-mime-") as folder:
+            mime = os.path.join(folder, "mime")
+            shutil.copytree(self.installed.path("share/mime"), mime)
+            result = run(["update-mime-database", "-V", mime])
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertNotIn("warning", result.stderr.lower(), result.stderr)
+            with open(os.path.join(mime, "globs2"), encoding="utf-8") as globs:
+                patterns = [line.strip().split(":")[2] for line in globs
+                            if ":application/x-kadrel-board:" in line]
+            self.assertIn("*.sud", [pattern.lower() for pattern in patterns])
+            with open(os.path.join(mime, "application", "x-kadrel-board.xml"), encoding="utf-8") as kind:
+                self.assertIn("<comment>Kadrel Sudoku board</comment>", kind.read())
+
+    def test_manual_page_covers_the_program(self):
+        with gzip.open(self.installed.path("share/man/man6/kadrel.6.gz"), "rt", encoding="utf-8") as page:
+            text = page.read()
+        for section in ["NAME", "SYNOPSIS", "OPTIONS", "\"MOUSE AND KEYS\"", "FILES", "KADREL.HLP", "\\-\\-help",
+                        "\\-\\-version"]:
+            with self.subTest(section):
+                self.assertIn(section, text)
+
+
+if __name__ == "__main__":
+    BUILD_DIR = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
