@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "files/board_file.h"
 #include "files/board_or_puzzle_file.h"
+#include "files/puzzle_text.h"
 
 #include <optional>
 
@@ -124,6 +125,46 @@ void BoardCommands::StartPuzzle(const PuzzleGrid& givens)
     board_.NewPuzzle(givens);
     game_.SwitchMode(BoardMode::Setup);
     shell_.RepaintWindow();
+}
+
+void BoardCommands::OnPaste()
+{
+    PastePuzzle(shell_.ClipboardText(), "Paste", "The clipboard");
+}
+
+void BoardCommands::OnDropText(const std::string& text)
+{
+    PastePuzzle(text, "Drop", "The dropped text");
+}
+
+// The text is read before the prompt, so a player is never asked to save
+// for a paste that then comes to nothing.
+void BoardCommands::PastePuzzle(const std::string& text, const std::string& caption, const std::string& source)
+{
+    if (text.empty()) {
+        shell_.ShowMessage(source + " holds no text.", caption);
+        return;
+    }
+    const PuzzleTextResult puzzle = ParsePuzzleText(text);
+    if (!puzzle.ok) {
+        shell_.ShowMessage(source + " holds no puzzle. " + puzzle.message, caption);
+        return;
+    }
+    if (!QuerySaveChanges())
+        return;
+    StartPuzzle(puzzle.grid);
+}
+
+void BoardCommands::OnCopy()
+{
+    shell_.SetClipboardText(WritePuzzleText(board_.Givens()));
+}
+
+void BoardCommands::OnDropFile(const std::string& path)
+{
+    if (!QuerySaveChanges())
+        return;
+    OpenPath(path);
 }
 
 bool BoardCommands::OnBoardSaveAs()

@@ -40,6 +40,17 @@ public:
     // was loaded or the puzzle started.
     bool OpenPath(const std::string& path);
 
+    // Paste: a puzzle on the clipboard becomes a new, unsaved board in
+    // Setup, after the save-changes prompt. Text that is not a puzzle is
+    // reported, without a prompt, and changes nothing.
+    void OnPaste();
+    // Copy: the puzzle's givens on the clipboard in the one-line form.
+    void OnCopy();
+    // A file dropped on the window opens as Open would, after the prompt;
+    // dropped text is taken as Paste takes the clipboard's.
+    void OnDropFile(const std::string& path);
+    void OnDropText(const std::string& text);
+
     void OnBoardRestart();
     void OnBoardUndo();
     void OnBoardPrint();
@@ -59,6 +70,8 @@ public:
 
 private:
     void StartPuzzle(const PuzzleGrid& givens);
+    // source names where the text came from, for the message that refuses it.
+    void PastePuzzle(const std::string& text, const std::string& caption, const std::string& source);
     bool SaveTo(const std::string& path);
 
     Board& board_;

@@ -57,7 +57,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 std::string UsageText()
 {
     return "Usage: kadrel [FILE]\n"
-           "Helps you solve 9x9 Sudoku puzzles. Opens the board file FILE (.SUD) if given.\n"
+           "Helps you solve 9x9 Sudoku puzzles. Opens FILE, a board file (.SUD) or a\n"
+           "puzzle text (81 squares, one line or drawn as a grid), if given.\n"
            "\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n";

@@ -5,6 +5,7 @@
 #include "app/dialog_units.h"
 #include "app/main_status_bar.h"
 #include "app/main_tool_bar.h"
+#include "app/puzzle_drop.h"
 #include "app/resource_images.h"
 #include "app/status_part.h"
 #include "board/board_host.h"
@@ -12,10 +13,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -103,6 +108,8 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent)
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
+    BuildShortcuts();
+    setAcceptDrops(true);
     boardWindow_ = CreateBoardWindow(board_, this, IDC_BOARD);
     setWindowIcon(QIcon(LoadResourcePixmap(kIconImagePath)));
 
@@ -154,6 +161,19 @@ void MainWindow::BuildStatusBar()
     statusBar_ = new MainStatusBar(this);
     for (int part = 0; part < 2; ++part)
         statusParts_[part] = statusBar_->Part(part);
+}
+
+// Keys only: the menus keep their texts without shortcut texts.
+void MainWindow::BuildShortcuts()
+{
+    const auto bind = [this](const QKeySequence& keys, void (BoardCommands::*command)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, command] { (commands_.get()->*command)(); });
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::Key_V), &BoardCommands::OnPaste);
+    bind(QKeySequence(Qt::SHIFT | Qt::Key_Insert), &BoardCommands::OnPaste);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_C), &BoardCommands::OnCopy);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Insert), &BoardCommands::OnCopy);
 }
 
 QString MainWindow::StatusText(int part) const
@@ -281,6 +301,34 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Always a copy: a drop must never let the program it came from move or
+// delete the file.
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->possibleActions().testFlag(Qt::CopyAction) &&
+        ReadPuzzleDrop(*event->mimeData()).kind != PuzzleDrop::Kind::None) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+// The prompt and any message come once the drop has ended, so the program
+// the drag came from is not kept waiting on them.
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const PuzzleDrop drop = ReadPuzzleDrop(*event->mimeData());
+    if (drop.kind == PuzzleDrop::Kind::None || !event->possibleActions().testFlag(Qt::CopyAction))
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    QTimer::singleShot(0, this, [this, drop] {
+        if (drop.kind == PuzzleDrop::Kind::File)
+            commands_->OnDropFile(drop.content);
+        else
+            commands_->OnDropText(drop.content);
+    });
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event)

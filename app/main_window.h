@@ -43,8 +43,9 @@ public:
     void setVisible(bool visible) override;
 
     void OnCommand(int commandId);
-    // Opens a board file as the Open command does once its dialog has given
-    // the path: a file that is not a board is reported and changes nothing.
+    // Opens a board file or puzzle text as the Open command does once its
+    // dialog has given the path: a file that is neither is reported and
+    // changes nothing.
     void OpenFile(const QString& path);
 
 protected:
@@ -57,11 +58,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
+    void BuildShortcuts();
     void OnSize();
     void UpdateMinimumSize();
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -179,6 +180,16 @@ void QtShell::OpenHelp(int context)
         help_->ShowContents();
     else
         help_->ShowContext(context);
+}
+
+std::string QtShell::ClipboardText()
+{
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void QtShell::SetClipboardText(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 // Timer events reach the window inside modal loops too (prompt, dialogs,

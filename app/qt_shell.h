@@ -38,6 +38,8 @@ public:
     void ShowAbout() override;
     void PrintBoard(const Board& board) override;
     void OpenHelp(int context) override;
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
     void StartClock() override;
     void StopClock() override;
 

@@ -7,7 +7,8 @@ class Board;
 
 // The platform services the main window's logic uses: status bar, tool bar,
 // menus, message boxes, the save-changes prompt, file dialogs, the wait
-// cursor, printing, help, About, the clock's timer and ending the run.
+// cursor, printing, help, About, the clock's timer, the clipboard and
+// ending the run.
 // QtShell implements it with Qt; tests use a scripted fake, so every handler
 // runs without a window.
 class Shell {
@@ -45,6 +46,10 @@ public:
     virtual void ShowAbout() = 0;      // modal; returns when it is closed
     virtual void PrintBoard(const Board& board) = 0;
     virtual void OpenHelp(int context) = 0;  // a topic's number, or kHelpContents
+
+    // The clipboard's text ("" when it holds none), and putting text on it.
+    virtual std::string ClipboardText() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
 
     // The 100 ms clock tick. Starting a running clock keeps it as it is.
     virtual void StartClock() = 0;

@@ -51,9 +51,10 @@ private:
     int fd_;
 };
 
-}  // namespace
-
-FileResult ReadBoundedFile(const std::string& path, std::string& text, bool& missing, std::size_t maxBytes)
+// Reads an ordinary file, at most maxBytes of it. A longer file is refused
+// when wholeOnly, else its first maxBytes are read.
+FileResult ReadOrdinaryFile(const std::string& path, std::string& text, bool& missing, std::size_t maxBytes,
+                            bool wholeOnly)
 {
     text.clear();
     missing = false;
@@ -67,7 +68,7 @@ FileResult ReadBoundedFile(const std::string& path, std::string& text, bool& mis
     }
     if (!S_ISREG(info.st_mode))
         return NotAFile(path, info.st_mode);
-    if (static_cast<std::size_t>(info.st_size) > maxBytes)
+    if (wholeOnly && static_cast<std::size_t>(info.st_size) > maxBytes)
         return TooLarge(path, maxBytes);
 
     // Non-blocking, so a path swapped for a pipe after the look cannot hang us.
@@ -81,7 +82,7 @@ FileResult ReadBoundedFile(const std::string& path, std::string& text, bool& mis
         return NotAFile(path, info.st_mode);
 
     // Read one byte past the limit, so a file that grew since the look is caught.
-    std::string buffer(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::string buffer(std::min(static_cast<std::size_t>(info.st_size), maxBytes) + 1, '\0');
     std::size_t got = 0;
     for (;;) {
         if (got == buffer.size()) {
@@ -99,9 +100,25 @@ FileResult ReadBoundedFile(const std::string& path, std::string& text, bool& mis
             break;
         got += static_cast<std::size_t>(n);
     }
-    if (got > maxBytes)
-        return TooLarge(path, maxBytes);
+    if (got > maxBytes) {
+        if (wholeOnly)
+            return TooLarge(path, maxBytes);
+        got = maxBytes;
+    }
     buffer.resize(got);
     text = std::move(buffer);
     return FileResult::Success();
+}
+
+}  // namespace
+
+FileResult ReadBoundedFile(const std::string& path, std::string& text, bool& missing, std::size_t maxBytes)
+{
+    return ReadOrdinaryFile(path, text, missing, maxBytes, true);
+}
+
+FileResult ReadFileStart(const std::string& path, std::string& text, std::size_t maxBytes)
+{
+    bool missing = false;
+    return ReadOrdinaryFile(path, text, missing, maxBytes, false);
 }

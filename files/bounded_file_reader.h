@@ -15,3 +15,8 @@ constexpr std::size_t kMaxProfileFileBytes = 1024 * 1024;
 // missing tells whether the refusal was for nothing being at the path.
 FileResult ReadBoundedFile(const std::string& path, std::string& text, bool& missing,
                            std::size_t maxBytes = kMaxProfileFileBytes);
+
+// Reads the first maxBytes of an ordinary file into text, or all of a
+// shorter one: for formats whose reader needs only the start, such as a
+// collection of puzzles. Refuses as ReadBoundedFile does, except for size.
+FileResult ReadFileStart(const std::string& path, std::string& text, std::size_t maxBytes);

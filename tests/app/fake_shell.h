@@ -14,7 +14,7 @@
 // from `answers`: "Yes", "No" or "Cancel" for the save-changes prompt, a
 // path or "" (cancelled) for a file dialog. Every call is recorded as a line
 // of text, and the resulting state (status texts, pressed and enabled
-// buttons and menu items, the clock) is kept for easy checks.
+// buttons and menu items, the clock, the clipboard) is kept for easy checks.
 class FakeShell : public Shell {
 public:
     void SetStatusText(int part, const std::string& text) override
@@ -86,6 +86,16 @@ public:
         calls.push_back("print mode " + std::to_string(static_cast<int>(board.GetMode())));
     }
     void OpenHelp(int context) override { calls.push_back("help " + std::to_string(context)); }
+    std::string ClipboardText() override
+    {
+        calls.push_back("clipboard read");
+        return clipboard;
+    }
+    void SetClipboardText(const std::string& text) override
+    {
+        calls.push_back("clipboard " + text);
+        clipboard = text;
+    }
     void StartClock() override
     {
         calls.push_back("clock start");
@@ -116,6 +126,7 @@ public:
     std::map<int, bool> pressed;
     std::map<int, bool> enabled;
     std::map<int, bool> menuEnabled;
+    std::string clipboard;  // what ClipboardText gives
     bool clockRunning = false;
     bool ended = false;
     int waitDepth = 0;

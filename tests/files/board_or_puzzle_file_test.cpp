@@ -1,0 +1,106 @@
+#include "files/board_or_puzzle_file.h"
+
+#include "files/board_file.h"
+#include "files/bounded_file_reader.h"
+#include "files/puzzle_text.h"
+#include "tests/files/board_state.h"
+#include "tests/files/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr const char* kPuzzle =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string kNoBoard = "is not a board file: it has no GENERAL section and no DIGIT section.";
+const std::string kTooLarge = "is not a board file: it is larger than 1 MiB.";
+
+// Many lines of puzzles after kPuzzle, past the size of any board file.
+std::string LargeCollection()
+{
+    std::string text = std::string("# a large collection\n") + kPuzzle + "\n";
+    while (text.size() <= kMaxProfileFileBytes + 100)
+        text += std::string(81, '.') + "\n";
+    return text;
+}
+
+}  // namespace
+
+// Which files open as boards, which as puzzles, and what a refusal says:
+// only the board's reason for what is a board file or cannot be read, both
+// reasons for what is neither.
+TEST(BoardOrPuzzleFileTest, OpensABoardOrAPuzzleOrSaysWhyNeither)
+{
+    TempFolder folder;
+    Board saved;
+    saved.LeftClick(2, 2, 6);
+    const std::string board = folder.Path("board.SUD");
+    ASSERT_TRUE(SaveToFile(saved, board).ok);
+    struct Case {
+        const char* name;
+        const char* fileName;
+        std::string bytes;  // not written when empty
+        OpenedFile::Kind kind;
+        std::string message;  // after the quoted path; "" for none
+    };
+    const Case cases[] = {
+        {"a board file", "board.SUD", "", OpenedFile::Kind::Board, ""},
+        {"one line", "one.sdk", std::string(kPuzzle) + "\n", OpenedFile::Kind::Puzzle, ""},
+        {"a collection larger than a board file may be", "large.sdk", LargeCollection(), OpenedFile::Kind::Puzzle,
+         ""},
+        {"a large file of words", "large.txt", std::string(kMaxProfileFileBytes + 1, 'x'), OpenedFile::Kind::Refused,
+         kTooLarge + "\n\nIt is not a puzzle text either. Line 1, column 1 holds \"x\", which is neither a digit nor a "
+                     "mark for an empty square."},
+        {"a conflicting given", "clash.txt", "55" + std::string(kPuzzle).substr(2), OpenedFile::Kind::Refused,
+         kNoBoard + "\n\nIt is not a puzzle text either. The 5 at row 1, column 2 breaks the rules: row 1 already "
+                    "has a 5, in column 1."},
+        {"a board file with a fault", "fault.SUD", "[GENERAL]\nMODE=7\n", OpenedFile::Kind::Refused,
+         "is not a board file: section GENERAL, key MODE has the value 7, which is outside 0 to 3."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.Path(c.fileName);
+        if (!c.bytes.empty())
+            WriteBytes(path, c.bytes);
+        Board opened;
+        opened.LeftClick(8, 8, 0);
+        const std::string before = DescribeBoard(opened);
+
+        const OpenedFile result = OpenBoardOrPuzzle(opened, path);
+
+        EXPECT_EQ(result.kind, c.kind);
+        EXPECT_EQ(result.message, c.message.empty() ? "" : "\"" + path + "\" " + c.message);
+        if (c.kind == OpenedFile::Kind::Puzzle) {
+            EXPECT_EQ(WritePuzzleText(result.puzzle), kPuzzle);
+        }
+        if (c.kind == OpenedFile::Kind::Board) {
+            EXPECT_EQ(opened.GetDigit(2, 2), 7);
+        } else {
+            EXPECT_EQ(DescribeBoard(opened), before);
+        }
+    }
+}
+
+TEST(BoardOrPuzzleFileTest, ReadFileStartReadsNoMoreThanAsked)
+{
+    TempFolder folder;
+    const std::string path = folder.Path("text");
+    WriteBytes(path, "0123456789");
+    struct Case {
+        std::size_t maxBytes;
+        const char* text;
+    };
+    for (const Case& c : {Case{4, "0123"}, Case{10, "0123456789"}, Case{64, "0123456789"}}) {
+        SCOPED_TRACE(c.maxBytes);
+        std::string text = "old";
+        ASSERT_TRUE(ReadFileStart(path, text, c.maxBytes).ok);
+        EXPECT_EQ(text, c.text);
+    }
+    std::string text;
+    const FileResult folderRead = ReadFileStart(folder.Path(), text, 64);
+    EXPECT_FALSE(folderRead.ok);
+    EXPECT_EQ(folderRead.message, "Cannot open \"" + folder.Path() + "\": it is a folder, not a file.");
+}
