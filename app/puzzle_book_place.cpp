@@ -3,11 +3,15 @@
 #include <QAbstractItemModel>
 #include <QFileDialog>
 #include <QListView>
+#include <QSplitter>
+#include <QTimer>
 
 namespace {
 
 // Where the side panel's model keeps each place's address.
 constexpr int kPlaceUrlRole = Qt::UserRole + 1;
+// Room beside the longest name for the item's own margins.
+constexpr int kPanelSlack = 8;
 
 }  // namespace
 
@@ -25,6 +29,8 @@ PuzzleBookPlace::PuzzleBookPlace(QFileDialog& dialog, const QString& folder) : d
     if (auto* panel = dialog_.findChild<QListView*>(QStringLiteral("sidebar")); panel && panel->model()) {
         relabeling_ = QObject::connect(panel->model(), &QAbstractItemModel::dataChanged, &dialog_, [this] { Relabel(); });
         Relabel();
+        // Once the dialog is up and laid out.
+        QTimer::singleShot(0, &dialog_, [this] { WidenPanel(); });
     }
 }
 
@@ -36,6 +42,23 @@ PuzzleBookPlace::~PuzzleBookPlace()
     QList<QUrl> places = dialog_.sidebarUrls();
     places.removeAll(url_);
     dialog_.setSidebarUrls(places);
+}
+
+// Qt's panel starts narrow enough to cut "Puzzle Book" short; it is made
+// as wide as its longest name, never narrower than the user left it.
+void PuzzleBookPlace::WidenPanel()
+{
+    auto* panel = dialog_.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog_.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!panel || !splitter || splitter->indexOf(panel) != 0)
+        return;
+    QList<int> sizes = splitter->sizes();
+    const int needed = panel->sizeHintForColumn(0) + 2 * panel->frameWidth() + kPanelSlack;
+    if (sizes.size() < 2 || sizes[0] >= needed || sizes[1] <= needed - sizes[0])
+        return;
+    sizes[1] -= needed - sizes[0];
+    sizes[0] = needed;
+    splitter->setSizes(sizes);
 }
 
 void PuzzleBookPlace::Relabel()

@@ -24,6 +24,7 @@ private:
     // The side panel names a place after its folder; the book's folder is
     // "puzzles", so the name is put right whenever the panel refreshes it.
     void Relabel();
+    void WidenPanel();
 
     QFileDialog& dialog_;
     QUrl url_;
