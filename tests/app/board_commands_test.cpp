@@ -435,11 +435,12 @@ TEST_F(BoardCommandsTest, OpenOfAPuzzleTextStartsItAsANewUnsavedBoard)
         EXPECT_TRUE(rig.shell.CallsOf({"error"}).empty());
         EXPECT_EQ(ReadBytes(path), c.text);
 
-        // Save asks for a board file's name instead of writing over the text.
+        // Save asks for a board file's name instead of writing over the text,
+        // starting in the text's folder.
         rig.shell.calls.clear();
         rig.Script({""});
         EXPECT_FALSE(rig.commands.OnBoardSave());
-        EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog cancelled"});
+        EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog at " + folder.Path() + "/ cancelled"});
         EXPECT_EQ(ReadBytes(path), c.text);
     }
 }

@@ -25,6 +25,7 @@ struct SeenDialog {
     QString folder;
     QStringList places;
     QStringList labels;
+    QString filter;
 };
 
 // Runs Open and notes what its dialog shows, then cancels it.
@@ -39,6 +40,7 @@ SeenDialog LookAtOpenDialog(MainWindow& window)
             return;
         seen.seen = true;
         seen.folder = dialog->directory().absolutePath();
+        seen.filter = dialog->selectedNameFilter();
         seen.places = QUrl::toStringList(dialog->sidebarUrls());
         if (auto* panel = dialog->findChild<QListView*>(QStringLiteral("sidebar")))
             for (int row = 0; row < panel->model()->rowCount(); ++row)
@@ -72,6 +74,7 @@ TEST(OpenDialogWithTheBook, ShowsThePuzzleBookPlaceBesideTheUsualOnesAndStartsIn
     const SeenDialog seen = LookAtOpenDialog(window);
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.folder.toStdString(), book.toStdString()) << "a fresh run starts in the book";
+    EXPECT_EQ(seen.filter.toStdString(), "Puzzle Text (*.txt *.sdk)") << "which shows the book's puzzles";
     EXPECT_EQ(Lines(seen.places), Lines(usual + QStringList{QUrl::fromLocalFile(book).toString()}));
     ASSERT_EQ(seen.labels.size(), seen.places.size());
     EXPECT_EQ(seen.labels.constLast().toStdString(), PuzzleBookPlace::Label().toStdString());
