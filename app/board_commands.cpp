@@ -116,8 +116,7 @@ bool BoardCommands::OpenPath(const std::string& path)
     }
     // Save writes back to the opened file, never over the one remembered before.
     board_.SetFileName(path);
-    if (!board_.GetFileName().empty())
-        places_.NoteFileName(board_.GetFileName());
+    places_.NoteFileName(path);
     game_.SwitchMode(board_.GetMode());
     shell_.RepaintWindow();
     return true;

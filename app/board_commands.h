@@ -26,7 +26,6 @@ public:
 
     // Where the file dialogs start, and the puzzle book that is never saved into.
     void SetFilePlaces(FilePlaces places) { places_ = std::move(places); }
-    const FilePlaces& Places() const { return places_; }
 
     // Runs the command with this id; false for an id that is not one of these.
     bool OnCommand(int commandId);

@@ -1,5 +1,7 @@
 #include "app/file_places.h"
 
+#include "files/puzzle_book.h"
+
 #include <filesystem>
 #include <utility>
 

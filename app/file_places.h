@@ -1,8 +1,5 @@
 #pragma once
 
-#include "files/puzzle_book.h"
-
-#include <optional>
 #include <string>
 
 // Where the Open and Save As dialogs start, and the one place no board is
