@@ -3,6 +3,7 @@
 #include "app/about_dialog.h"
 #include "app/main_window.h"
 
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <utility>
@@ -11,8 +12,8 @@ namespace {
 constexpr int kSplashMs = 3000;
 }
 
-App::App(QString fileToOpen)
-    : fileToOpen_(std::move(fileToOpen))
+App::App(QString fileToOpen, QString puzzleLevel)
+    : fileToOpen_(std::move(fileToOpen)), puzzleLevel_(std::move(puzzleLevel))
 {
 }
 
@@ -27,6 +28,10 @@ bool App::InitInstance()
         // Opened once the window is up, so a refusal's message has it as owner.
         if (!fileToOpen_.isEmpty())
             QTimer::singleShot(0, &window, [&window, this] { window.OpenFile(fileToOpen_); });
+        else if (!puzzleLevel_.isEmpty())
+            QTimer::singleShot(0, &window, [&window, this] {
+                window.OpenBookPuzzle(puzzleLevel_, QRandomGenerator::global()->generate());
+            });
         window.exec();
     }
     return false;

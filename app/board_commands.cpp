@@ -6,8 +6,10 @@
 #include "board/board.h"
 #include "files/board_file.h"
 #include "files/board_or_puzzle_file.h"
+#include "files/puzzle_book.h"
 #include "files/puzzle_text.h"
 
+#include <filesystem>
 #include <optional>
 
 bool BoardCommands::OnCommand(int commandId)
@@ -88,9 +90,10 @@ void BoardCommands::OnBoardOpen()
 {
     if (!QuerySaveChanges())
         return;
-    const std::optional<std::string> path = shell_.ChooseOpenPath(board_.GetFileName());
+    const std::optional<std::string> path = shell_.ChooseOpenPath(places_.OpenStart(board_.GetFileName()));
     if (!path)
         return;
+    places_.NoteChosen(*path);
     OpenPath(*path);
 }
 
@@ -113,6 +116,7 @@ bool BoardCommands::OpenPath(const std::string& path)
     }
     // Save writes back to the opened file, never over the one remembered before.
     board_.SetFileName(path);
+    places_.NoteFileName(path);
     game_.SwitchMode(board_.GetMode());
     shell_.RepaintWindow();
     return true;
@@ -167,18 +171,53 @@ void BoardCommands::OnDropFile(const std::string& path)
     OpenPath(path);
 }
 
+bool BoardCommands::OpenBookPuzzle(const std::string& level, std::uint32_t choice)
+{
+    const std::string title = PuzzleBook::LevelTitle(level);
+    if (places_.BookFolder().empty()) {
+        shell_.ShowError("Kadrel's Puzzle Book is not installed, so there is no " + title + " puzzle to open.",
+                         "Open");
+        return false;
+    }
+    const std::optional<std::filesystem::path> file = PuzzleBook(places_.BookFolder()).Pick(level, choice);
+    if (!file) {
+        shell_.ShowError("The Puzzle Book in " + places_.BookFolder() + " holds no " + title + " puzzles.", "Open");
+        return false;
+    }
+    return OpenPath(file->string());
+}
+
 bool BoardCommands::OnBoardSaveAs()
 {
-    const std::optional<std::string> path = shell_.ChooseSavePath(board_.GetFileName());
+    const std::optional<std::string> path = ChooseSavePathOutsideBook();
     if (!path)
         return false;
     return SaveTo(*path);
 }
 
+// The book is read-only once installed and shared by every user, so a name
+// in it is a name to choose again, not a write that fails.
+std::optional<std::string> BoardCommands::ChooseSavePathOutsideBook()
+{
+    std::string start = places_.SaveStart(board_.GetFileName());
+    for (;;) {
+        std::optional<std::string> path = shell_.ChooseSavePath(start);
+        if (!path)
+            return std::nullopt;
+        places_.NoteChosen(*path);
+        if (!places_.IsInBook(*path))
+            return path;
+        shell_.ShowMessage("The Puzzle Book cannot be changed, so no board is saved in it.\n"
+                           "Please choose another name, in a folder of your own.",
+                           "Save As");
+        start = places_.SaveStartInstead(*path);
+    }
+}
+
 bool BoardCommands::OnBoardSave()
 {
     const std::string fileName = board_.GetFileName();
-    if (fileName.empty())
+    if (fileName.empty() || places_.IsInBook(fileName))
         return OnBoardSaveAs();
     return SaveTo(fileName);
 }
@@ -192,9 +231,12 @@ bool BoardCommands::SaveTo(const std::string& path)
         WaitCursorScope wait(shell_);
         result = SaveToFile(board_, path);
     }
-    if (!result.ok)
+    if (!result.ok) {
         shell_.ShowError(result.message, "Save");
-    return result.ok;
+        return false;
+    }
+    places_.NoteFileName(path);
+    return true;
 }
 
 void BoardCommands::OnBoardRestart()

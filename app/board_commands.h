@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/file_places.h"
 #include "board/puzzle_grid.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 class Board;
 class GameState;
@@ -19,6 +23,9 @@ class Shell;
 class BoardCommands {
 public:
     BoardCommands(Board& board, GameState& game, Shell& shell) : board_(board), game_(game), shell_(shell) {}
+
+    // Where the file dialogs start, and the puzzle book that is never saved into.
+    void SetFilePlaces(FilePlaces places) { places_ = std::move(places); }
 
     // Runs the command with this id; false for an id that is not one of these.
     bool OnCommand(int commandId);
@@ -39,6 +46,11 @@ public:
     // is neither is reported and changes nothing. Returns whether the board
     // was loaded or the puzzle started.
     bool OpenPath(const std::string& path);
+
+    // Opens a puzzle of the level ("simple" ... "expert") from the puzzle
+    // book, as Open would that file; choice picks which one. A level the
+    // book does not hold is reported and changes nothing.
+    bool OpenBookPuzzle(const std::string& level, std::uint32_t choice);
 
     // Paste: a puzzle on the clipboard becomes a new, unsaved board in
     // Setup, after the save-changes prompt. Text that is not a puzzle is
@@ -73,8 +85,10 @@ private:
     // source names where the text came from, for the message that refuses it.
     void PastePuzzle(const std::string& text, const std::string& caption, const std::string& source);
     bool SaveTo(const std::string& path);
+    std::optional<std::string> ChooseSavePathOutsideBook();
 
     Board& board_;
     GameState& game_;
     Shell& shell_;
+    FilePlaces places_;
 };

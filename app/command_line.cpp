@@ -1,5 +1,8 @@
 #include "app/command_line.h"
 
+#include "files/puzzle_book.h"
+
+#include <cctype>
 #include <cstddef>
 #include <utility>
 
@@ -24,6 +27,28 @@ bool IsOption(const std::string& argument)
     return argument.size() > 1 && argument[0] == '-';
 }
 
+// "simple, easy, intermediate or expert"
+std::string LevelChoices()
+{
+    const std::vector<std::string>& levels = PuzzleBook::Levels();
+    std::string choices;
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        if (index > 0)
+            choices += index + 1 == levels.size() ? " or " : ", ";
+        choices += levels[index];
+    }
+    return choices;
+}
+
+std::string Lowercase(std::string word)
+{
+    for (char& letter : word)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return word;
+}
+
+const std::string kPuzzleOption = "--puzzle";
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
@@ -40,6 +65,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 return Only(CommandLine::Action::ShowHelp);
             } else if (argument == "--version") {
                 return Only(CommandLine::Action::ShowVersion);
+            } else if (argument == kPuzzleOption || argument.rfind(kPuzzleOption + "=", 0) == 0) {
+                std::string level;
+                if (argument != kPuzzleOption) {
+                    level = argument.substr(kPuzzleOption.size() + 1);
+                } else if (index + 1 < arguments.size()) {
+                    level = arguments[++index];
+                } else {
+                    return Refuse("option '--puzzle' needs a level: " + LevelChoices());
+                }
+                if (!PuzzleBook::IsLevel(Lowercase(level)))
+                    return Refuse("unknown puzzle level '" + level + "': choose " + LevelChoices());
+                result.puzzleLevel = Lowercase(level);
             } else {
                 return Refuse("unknown option '" + argument + "'");
             }
@@ -51,17 +88,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             return Refuse("only one board file can be opened, not both '" + result.file + "' and '" + argument + "'");
         result.file = argument;
     }
+    if (!result.file.empty() && !result.puzzleLevel.empty())
+        return Refuse("open either the board file '" + result.file + "' or a puzzle from the book, not both");
     return result;
 }
 
 std::string UsageText()
 {
     return "Usage: kadrel [FILE]\n"
+           "  or:  kadrel --puzzle LEVEL\n"
            "Helps you solve 9x9 Sudoku puzzles. Opens FILE, a board file (.SUD) or a\n"
            "puzzle text (81 squares, one line or drawn as a grid), if given.\n"
            "\n"
-           "  -h, --help     show this help and exit\n"
-           "      --version  show the version and exit\n";
+           "      --puzzle LEVEL  open a random puzzle of LEVEL from the Puzzle Book:\n"
+           "                      simple, easy, intermediate or expert\n"
+           "  -h, --help          show this help and exit\n"
+           "      --version       show the version and exit\n";
 }
 
 std::string VersionText()

@@ -62,7 +62,8 @@ int main(int argc, char* argv[])
     QApplication application(qtArgc, argv);
     // Lets a Wayland desktop match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kadrel"));
-    App app(commandLine.file.empty() ? QString() : AbsoluteFileName(commandLine.file));
+    App app(commandLine.file.empty() ? QString() : AbsoluteFileName(commandLine.file),
+            QString::fromStdString(commandLine.puzzleLevel));
     app.InitInstance();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "app/dialog_units.h"
 #include "app/main_status_bar.h"
 #include "app/main_tool_bar.h"
+#include "app/program_folders.h"
 #include "app/puzzle_drop.h"
 #include "app/resource_images.h"
 #include "app/status_part.h"
@@ -116,6 +117,9 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent)
     shell_ = std::make_unique<QtShell>(this, toolBar_, statusParts_[0], statusParts_[1], boardMenu_);
     game_ = std::make_unique<GameState>(board_, *shell_);
     commands_ = std::make_unique<BoardCommands>(board_, *game_, *shell_);
+    const std::string puzzleBook = ProgramPuzzleBook();
+    shell_->SetPuzzleBook(QFile::decodeName(puzzleBook.c_str()));
+    commands_->SetFilePlaces(FilePlaces(puzzleBook, UserDocumentsFolder()));
 
     resize(DialogUnitsToPixelsX(kClientWidthDlu),
            menuBar_->sizeHint().height() + DialogUnitsToPixelsY(kClientHeightDlu));
@@ -364,4 +368,9 @@ void MainWindow::OnCommand(int commandId)
 void MainWindow::OpenFile(const QString& path)
 {
     commands_->OpenPath(QFile::encodeName(path).toStdString());
+}
+
+void MainWindow::OpenBookPuzzle(const QString& level, quint32 choice)
+{
+    commands_->OpenBookPuzzle(level.toStdString(), choice);
 }

@@ -4,7 +4,9 @@
 #include "app/board_printer.h"
 #include "app/help_viewer.h"
 #include "app/main_tool_bar.h"
+#include "app/puzzle_book_place.h"
 #include "app/status_part.h"
+#include "files/puzzle_book.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,32 +98,36 @@ Shell::SaveAnswer QtShell::AskSaveChanges()
 }
 
 // Qt's own dialog on every desktop, so the default suffix, the overwrite
-// question and "existing files only" hold everywhere alike.
+// question, "existing files only" and the book's place hold everywhere alike.
 std::optional<std::string> QtShell::RunFileDialog(QFileDialog& dialog, const QStringList& filters,
                                                   const std::string& startAt)
 {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("SUD"));
-    if (!startAt.empty()) {
-        const QFileInfo file(PathToQString(startAt));
+    const QString start = PathToQString(startAt);
+    if (start.endsWith(QLatin1Char('/'))) {
+        dialog.setDirectory(start);
+    } else if (!start.isEmpty()) {
+        const QFileInfo file(start);
         dialog.setDirectory(file.absolutePath());
         dialog.selectFile(file.fileName());
-    } else if (!lastFolder_.isEmpty()) {
-        dialog.setDirectory(lastFolder_);
     }
+    // The book holds puzzle texts, which the board-file filter would hide.
+    if (filters.contains(kPuzzleTextFilter) && !startAt.empty() &&
+        PuzzleBook(PathFromQString(puzzleBook_)).Contains(startAt))
+        dialog.selectNameFilter(kPuzzleTextFilter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const QString chosen = dialog.selectedFiles().constFirst();
-    lastFolder_ = QFileInfo(chosen).absolutePath();
-    return PathFromQString(chosen);
+    return PathFromQString(dialog.selectedFiles().constFirst());
 }
 
 std::optional<std::string> QtShell::ChooseOpenPath(const std::string& startAt)
 {
     QFileDialog dialog(window_, QStringLiteral("Open"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    const PuzzleBookPlace bookPlace(dialog, puzzleBook_);
     // Open also takes a puzzle shared as text; Save only ever writes board files.
     return RunFileDialog(dialog, {kSudokuFilesFilter, kPuzzleTextFilter, kAllFilesFilter}, startAt);
 }
@@ -129,6 +135,7 @@ std::optional<std::string> QtShell::ChooseOpenPath(const std::string& startAt)
 std::optional<std::string> QtShell::ChooseSavePath(const std::string& startAt)
 {
     QFileDialog dialog(window_, QStringLiteral("Save As"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);  // the overwrite question is Qt's default
     return RunFileDialog(dialog, {kSudokuFilesFilter, kAllFilesFilter}, startAt);

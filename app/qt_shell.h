@@ -47,6 +47,9 @@ public:
     // command shows this same window.
     HelpViewer* Help() const;
 
+    // The puzzle book's folder, for the Open dialog's side panel; empty for none.
+    void SetPuzzleBook(const QString& folder) { puzzleBook_ = folder; }
+
     int ClockTimerId() const { return clock_.timerId(); }
     bool ClockRunning() const { return clock_.isActive(); }
 
@@ -59,6 +62,6 @@ private:
     StatusPart* statusParts_[2];
     QMenu* boardMenu_;
     QBasicTimer clock_;
-    QString lastFolder_;  // where the last file dialog ended, for the next one
     QPointer<HelpViewer> help_;  // a child of the window
+    QString puzzleBook_;
 };

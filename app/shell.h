@@ -34,7 +34,8 @@ public:
     virtual SaveAnswer AskSaveChanges() = 0;
 
     // File dialogs: the chosen path, or nothing when the user cancelled.
-    // startAt, when not empty, is the file the dialog starts beside.
+    // startAt is the file the dialog starts beside, or a folder ending in
+    // '/' that it starts in, or empty for the dialog's own default.
     virtual std::optional<std::string> ChooseOpenPath(const std::string& startAt) = 0;
     virtual std::optional<std::string> ChooseSavePath(const std::string& startAt) = 0;
 

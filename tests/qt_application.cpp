@@ -1,6 +1,8 @@
 // Widget and painting tests need one QApplication for the whole program.
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,9 @@ public:
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's file dialog keeps its places and history in the user's Qt
+        // settings; the tests keep theirs in a folder of their own.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override { app_.reset(); }
@@ -22,6 +27,7 @@ private:
     int argc_ = 1;
     char name_[16] = "kadrel_tests";
     char* argv_[2] = {name_, nullptr};
+    QTemporaryDir settings_;
     std::unique_ptr<QApplication> app_;
 };
 

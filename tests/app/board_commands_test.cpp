@@ -251,7 +251,8 @@ TEST_F(BoardCommandsTest, SaveAsksForANameOnlyWhenTheBoardHasNone)
     EXPECT_EQ(reread.GetDigit(8, 7), 2);
     EXPECT_TRUE(rig.commands.OnBoardSave());
 
-    // After Restart play, and after New, Save asks again.
+    // After Restart play, and after New, Save asks again, starting where the
+    // last board was saved.
     for (void (BoardCommands::*command)() : {&BoardCommands::OnBoardRestart, &BoardCommands::OnBoardNew}) {
         rig.board.SetFileName(chosen);
         rig.board.SetModified(false);
@@ -259,7 +260,7 @@ TEST_F(BoardCommandsTest, SaveAsksForANameOnlyWhenTheBoardHasNone)
         rig.shell.calls.clear();
         rig.Script({""});
         EXPECT_FALSE(rig.commands.OnBoardSave());
-        EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog cancelled"});
+        EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog at " + folder.Path() + "/ cancelled"});
     }
 }
 
@@ -434,11 +435,12 @@ TEST_F(BoardCommandsTest, OpenOfAPuzzleTextStartsItAsANewUnsavedBoard)
         EXPECT_TRUE(rig.shell.CallsOf({"error"}).empty());
         EXPECT_EQ(ReadBytes(path), c.text);
 
-        // Save asks for a board file's name instead of writing over the text.
+        // Save asks for a board file's name instead of writing over the text,
+        // starting in the text's folder.
         rig.shell.calls.clear();
         rig.Script({""});
         EXPECT_FALSE(rig.commands.OnBoardSave());
-        EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog cancelled"});
+        EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog at " + folder.Path() + "/ cancelled"});
         EXPECT_EQ(ReadBytes(path), c.text);
     }
 }

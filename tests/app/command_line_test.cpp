@@ -51,9 +51,51 @@ TEST(CommandLineTest, ParsesEachCase)
     }
 }
 
+struct PuzzleCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string level;  // empty when refused
+    std::string error;
+};
+
+const char kLevels[] = "simple, easy, intermediate or expert";
+
+const std::vector<PuzzleCase> kPuzzleCases = {
+    {"each level", {"--puzzle", "simple"}, "simple", ""},
+    {"the value joined with =", {"--puzzle=intermediate"}, "intermediate", ""},
+    {"any case", {"--puzzle", "Expert"}, "expert", ""},
+    {"the last one counts", {"--puzzle", "easy", "--puzzle=expert"}, "expert", ""},
+    {"help still wins", {"--puzzle", "expert", "--help"}, "", ""},
+    {"unknown level", {"--puzzle", "hard"}, "", std::string("unknown puzzle level 'hard': choose ") + kLevels},
+    {"empty level", {"--puzzle="}, "", std::string("unknown puzzle level '': choose ") + kLevels},
+    {"a folder is no level", {"--puzzle", "../expert"}, "",
+     std::string("unknown puzzle level '../expert': choose ") + kLevels},
+    {"no level", {"--puzzle"}, "", std::string("option '--puzzle' needs a level: ") + kLevels},
+    {"and a file", {"a.SUD", "--puzzle", "easy"}, "",
+     "open either the board file 'a.SUD' or a puzzle from the book, not both"},
+};
+
+TEST(CommandLineTest, PuzzleTakesALevelOfTheBook)
+{
+    for (const PuzzleCase& c : kPuzzleCases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.puzzleLevel, c.level);
+        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_EQ(parsed.action, !c.error.empty()  ? Action::Refuse
+                                 : c.level.empty() ? Action::ShowHelp
+                                                   : Action::Run);
+        EXPECT_EQ(parsed.file, "");
+    }
+}
+
 TEST(CommandLineTest, ErrorsAreOneLine)
 {
     for (const ParseCase& c : kParseCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseCommandLine(c.arguments).error.find('\n'), std::string::npos);
+    }
+    for (const PuzzleCase& c : kPuzzleCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ParseCommandLine(c.arguments).error.find('\n'), std::string::npos);
     }
@@ -63,7 +105,7 @@ TEST(CommandLineTest, UsageNamesEveryOption)
 {
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: kadrel [FILE]\n", 0), 0u);
-    for (const char* option : {"--help", "-h", "--version"})
+    for (const char* option : {"--help", "-h", "--version", "--puzzle LEVEL", kLevels})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(VersionText(), "Kadrel 1.00");
 }

@@ -25,6 +25,8 @@ from installed_root import InstalledRoot
 
 BUILD_DIR = None
 WAIT_SECONDS = 60
+# How long a start that should show no message is watched for one.
+QUIET_SECONDS = 2
 
 SOLVED = "534678912672195348198342567859761423426853791713924856961537284287419635345286179"
 
@@ -200,6 +202,29 @@ class InstalledProgramTest(unittest.TestCase):
         help_window = self.other_window(window)
         wait_for(f"the help window to show '{sentence}'",
                  lambda: sentence in " ".join(self.words_in(help_window).split()))
+
+    def test_new_puzzle_opens_from_the_installed_book(self):
+        # With the book in place the puzzle opens without a word.
+        self.start("--puzzle", "expert")
+        window = self.window("Kadrel")
+        wait_for("the Setup board", lambda: self.tool_buttons(window).get("Setup") == (True, True))
+        time.sleep(QUIET_SECONDS)
+        others = [child for child in self.application() or []
+                  if child is not None and child != window and states(child).contains(pyatspi.STATE_SHOWING)]
+        self.assertEqual([other.name for other in others], [])
+
+    def test_new_puzzle_without_the_book_says_so(self):
+        # The same start with the book moved away shows why there is no puzzle,
+        # so the quiet start above did find the book.
+        book = self.installed.path("share/kadrel/puzzles")
+        os.rename(book, book + ".away")
+        try:
+            self.start("--puzzle", "expert")
+            window = self.window("Kadrel")
+            message = self.other_window(window)
+            self.assertIn("Puzzle Book is not installed", self.words_in(message))
+        finally:
+            os.rename(book + ".away", book)
 
 
 if __name__ == "__main__":

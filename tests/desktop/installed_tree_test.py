@@ -4,6 +4,8 @@ the bin/ link, the icons' sizes, and the validators of each format.
     installed_tree_test.py BUILD_DIR
 """
 
+import configparser
+import filecmp
 import gzip
 import os
 import shutil
@@ -18,6 +20,8 @@ import zlib
 from installed_root import InstalledRoot
 
 BUILD_DIR = None
+SOURCE_DIR = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+LEVELS = ["simple", "easy", "intermediate", "expert"]
 ICON_SIZES = [16, 32, 48, 64, 128, 256]
 # The colours the icons are drawn in, those of the program's own 32 x 32 icon
 # and a few for the sheet of the board-file icon.
@@ -166,6 +170,35 @@ class InstalledTreeTest(unittest.TestCase):
             with self.subTest(expected):
                 self.assertIn(expected, lines)
 
+    def test_desktop_entry_offers_a_new_puzzle_of_each_level(self):
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.optionxform = str
+        entry.read(self.installed.path("share/applications/org.example.kadrel.desktop"), encoding="utf-8")
+        actions = [f"new-{level}-puzzle" for level in LEVELS]
+        self.assertEqual(entry["Desktop Entry"]["Actions"], ";".join(actions) + ";")
+        for level, action in zip(LEVELS, actions):
+            with self.subTest(level):
+                group = entry[f"Desktop Action {action}"]
+                self.assertEqual(group["Name"], f"New {level.capitalize()} Puzzle")
+                self.assertEqual(group["Exec"], f"kadrel --puzzle {level}")
+
+    def test_puzzle_book_is_installed_where_the_program_finds_it(self):
+        book = self.installed.path("share/kadrel/puzzles")
+        # The program looks two folders up from its own and into share/kadrel.
+        self.assertEqual(os.path.realpath(os.path.join(self.installed.path("lib/kadrel"), "..", "..", "share",
+                                                       "kadrel", "puzzles")),
+                         os.path.realpath(book))
+        self.assertEqual(sorted(os.listdir(book)), sorted(LEVELS))
+        for level in LEVELS:
+            with self.subTest(level):
+                names = sorted(os.listdir(os.path.join(book, level)))
+                self.assertEqual(names, [f"{level}-{number:02d}.sdk" for number in range(1, 51)])
+                for name in names:
+                    installed = os.path.join(book, level, name)
+                    self.assertEqual(stat.S_IMODE(os.stat(installed).st_mode), 0o644, installed)
+                    self.assertTrue(filecmp.cmp(installed, os.path.join(SOURCE_DIR, "puzzles", level, name),
+                                                shallow=False), installed)
+
     def test_mime_database_knows_board_files_in_both_cases(self):
         with tempfile.TemporaryDirectory(prefix="kadrel-mime-") as folder:
             mime = os.path.join(folder, "mime")
@@ -184,7 +217,7 @@ class InstalledTreeTest(unittest.TestCase):
         with gzip.open(self.installed.path("share/man/man6/kadrel.6.gz"), "rt", encoding="utf-8") as page:
             text = page.read()
         for section in ["NAME", "SYNOPSIS", "OPTIONS", "\"MOUSE AND KEYS\"", "FILES", "KADREL.HLP", "\\-\\-help",
-                        "\\-\\-version"]:
+                        "\\-\\-version", "\\-\\-puzzle", "/usr/share/kadrel/puzzles/"]:
             with self.subTest(section):
                 self.assertIn(section, text)
 

@@ -47,12 +47,20 @@ class PackageTest(unittest.TestCase):
             with self.subTest(library):
                 self.assertIn(library, depends)
 
-    def test_holds_the_debian_documents_and_the_program(self):
+    def test_holds_the_debian_documents_the_program_and_the_puzzle_book(self):
         listing = run(["dpkg-deb", "--contents", self.package]).stdout
         for path in ["./usr/share/doc/kadrel/copyright", "./usr/share/doc/kadrel/changelog.gz",
-                     "./usr/lib/kadrel/kadrel", "./usr/bin/kadrel -> ../lib/kadrel/kadrel"]:
+                     "./usr/lib/kadrel/kadrel", "./usr/bin/kadrel -> ../lib/kadrel/kadrel",
+                     "./usr/share/kadrel/puzzles/simple/simple-01.sdk",
+                     "./usr/share/kadrel/puzzles/expert/expert-50.sdk"]:
             with self.subTest(path):
                 self.assertIn(path, listing)
+
+    def test_holds_the_whole_puzzle_book(self):
+        listing = run(["dpkg-deb", "--contents", self.package]).stdout
+        puzzles = [line for line in listing.splitlines()
+                   if "./usr/share/kadrel/puzzles/" in line and line.endswith(".sdk")]
+        self.assertEqual(len(puzzles), 200)
 
     def test_lintian_finds_no_errors(self):
         result = run(["lintian", "--fail-on", "error", self.package])
