@@ -1,5 +1,6 @@
 #include "app/status_part.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -22,7 +23,7 @@ StatusPart::StatusPart(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void StatusPart::SetText(const QString& text)
+void StatusPart::SetText(const QString& text, bool announce)
 {
     if (text == text_)
         return;
@@ -30,6 +31,10 @@ void StatusPart::SetText(const QString& text)
     update(TextRect());
     if (WidthForText() > width())
         emit Outgrown();
+    if (announce && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QString StatusPart::ShownText() const

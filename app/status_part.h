@@ -12,7 +12,9 @@ class StatusPart : public QWidget {
 public:
     explicit StatusPart(QWidget* parent);
 
-    void SetText(const QString& text);
+    // A screen reader hears of a new text only when `announce` says so: the
+    // mode changing, not the clock ticking. It reads the current text anyway.
+    void SetText(const QString& text, bool announce = true);
     QString Text() const { return text_; }
     // The text as painted: cut with "…" only when the part is too narrow.
     QString ShownText() const;
