@@ -43,6 +43,7 @@ void MainToolBar::AddButton(int commandId, const QString& text, const char* imag
     if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) {
         button->setAutoRaise(false);  // raised like a push button, not flat until hovered
         button->installEventFilter(this);
+        button->setFocusPolicy(Qt::TabFocus);  // reachable without a mouse; a click takes no focus
     }
 }
 

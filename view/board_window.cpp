@@ -87,6 +87,12 @@ void BoardWindow::ShowKeyboardSquare()
 
 bool BoardWindow::HandleKey(const BoardKey& key)
 {
+    if (key.kind == BoardKey::Kind::None)
+        return false;
+    // Whoever works the board with keys is at the board: a screen reader
+    // follows the focus there.
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
     const int box = board_.GetLastMouseBox();
     const int cell = board_.GetLastMouseCell();
     switch (key.kind) {
@@ -192,5 +198,6 @@ BoardWindow* CreateBoardWindow(Board& board, QWidget* parent, int id)
     window->setObjectName("board");
     window->setGeometry(10, 10, 290, 190);
     window->show();
+    window->setFocus();  // the keys' first target, ahead of any button
     return window;
 }
