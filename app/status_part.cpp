@@ -1,6 +1,5 @@
 #include "app/status_part.h"
 
-#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -31,9 +30,9 @@ void StatusPart::SetText(const QString& text, bool announce)
     update(TextRect());
     if (WidthForText() > width())
         emit Outgrown();
-    if (announce && QAccessible::isActive()) {
+    if (announce && IsAnnouncing(announcer_)) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        Announce(announcer_, &event);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/accessible_announcer.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +22,7 @@ public:
     QString ShownText() const;
     // The width that shows the whole text, panel included.
     int WidthForText() const;
+    void SetAnnouncer(AccessibleAnnouncer announcer) { announcer_ = std::move(announcer); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -36,4 +39,5 @@ private:
     int TextWidth() const;
 
     QString text_;
+    AccessibleAnnouncer announcer_;
 };

@@ -116,9 +116,9 @@ QAccessibleInterface* MakeBoardAccessible(const QString&, QObject* object)
     return nullptr;
 }
 
-BoardAccessible* AccessibleOf(BoardWindow* window)
+BoardAccessible* AccessibleOf(BoardWindow* window, const AccessibleAnnouncer& announcer)
 {
-    if (!QAccessible::isActive())
+    if (!IsAnnouncing(announcer))
         return nullptr;
     return dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(window));
 }
@@ -131,19 +131,20 @@ void InstallBoardAccessibility()
     QAccessible::installFactory(MakeBoardAccessible);
 }
 
-void NotifySquareFocused(BoardWindow* window, int square)
+void NotifySquareFocused(BoardWindow* window, int square, const AccessibleAnnouncer& announcer)
 {
-    if (BoardAccessible* board = AccessibleOf(window)) {
+    if (BoardAccessible* board = AccessibleOf(window, announcer)) {
         QAccessibleEvent event(board->Square(square), QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
+        Announce(announcer, &event);
     }
 }
 
-void NotifySquareChanged(BoardWindow* window, const SquareChange& change)
+// The square's whole text is replaced: a screen reader hears the new words.
+void NotifySquareChanged(BoardWindow* window, const SquareChange& change, const AccessibleAnnouncer& announcer)
 {
-    if (BoardAccessible* board = AccessibleOf(window)) {
+    if (BoardAccessible* board = AccessibleOf(window, announcer)) {
         QAccessibleTextUpdateEvent event(board->Square(change.square), 0, QString::fromStdString(change.before),
                                          QString::fromStdString(change.after));
-        QAccessible::updateAccessibility(&event);
+        Announce(announcer, &event);
     }
 }

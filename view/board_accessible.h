@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/accessible_announcer.h"
 #include "view/square_change_tracker.h"
 
 #include <QAccessible>
@@ -62,5 +63,5 @@ void InstallBoardAccessibility();
 
 // Tell a screen reader that the keyboard square moved to `square`, or that a
 // square's words changed. Nothing is made or sent while none is listening.
-void NotifySquareFocused(BoardWindow* window, int square);
-void NotifySquareChanged(BoardWindow* window, const SquareChange& change);
+void NotifySquareFocused(BoardWindow* window, int square, const AccessibleAnnouncer& announcer);
+void NotifySquareChanged(BoardWindow* window, const SquareChange& change, const AccessibleAnnouncer& announcer);

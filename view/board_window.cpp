@@ -44,7 +44,7 @@ void BoardWindow::Repaint()
 void BoardWindow::AnnounceChanges()
 {
     for (const SquareChange& change : squares_.Update(board_))
-        NotifySquareChanged(this, change);
+        NotifySquareChanged(this, change, announcer_);
 }
 
 void BoardWindow::PostToOwner(int message)
@@ -110,7 +110,7 @@ bool BoardWindow::HandleKey(const BoardKey& key)
         ShowKeyboardSquare();
         board_.MouseMove(true, to.box, to.cell);
         if (to.box != box || to.cell != cell)
-            NotifySquareFocused(this, row * 9 + column);
+            NotifySquareFocused(this, row * 9 + column, announcer_);
         return true;
     }
     case BoardKey::Kind::Place:
@@ -187,7 +187,7 @@ void BoardWindow::leaveEvent(QEvent* event)
 // The board takes the focus: a screen reader hears the keyboard square.
 void BoardWindow::focusInEvent(QFocusEvent*)
 {
-    NotifySquareFocused(this, KeyboardSquare(board_));
+    NotifySquareFocused(this, KeyboardSquare(board_), announcer_);
 }
 
 BoardWindow* CreateBoardWindow(Board& board, QWidget* parent, int id)

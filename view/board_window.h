@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/board_host.h"
+#include "view/accessible_announcer.h"
 #include "view/board_key.h"
 #include "view/board_painter.h"
 #include "view/layout_metrics.h"
@@ -43,6 +44,9 @@ public:
     // Paints the board at the window's size, with the focus frame when it shows.
     void PaintOn(Canvas& canvas);
 
+    // Where the focus and square-change events for a screen reader go.
+    void SetAnnouncer(AccessibleAnnouncer announcer) { announcer_ = std::move(announcer); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -65,6 +69,7 @@ private:
     bool keyboardUsed_ = false;
     std::optional<QPointF> lastPointer_;
     SquareChangeTracker squares_;
+    AccessibleAnnouncer announcer_;
 };
 
 // Makes the board's window as a visible child of the parent, which becomes
