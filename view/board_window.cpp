@@ -184,10 +184,18 @@ void BoardWindow::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
-// The board takes the focus: a screen reader hears the keyboard square.
+// The board takes the focus: a screen reader hears the keyboard square. Qt
+// tells of the board itself taking the focus only after this returns, so the
+// square follows on the next turn of the event loop, to be heard last.
 void BoardWindow::focusInEvent(QFocusEvent*)
 {
-    NotifySquareFocused(this, KeyboardSquare(board_), announcer_);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                NotifySquareFocused(this, KeyboardSquare(board_), announcer_);
+        },
+        Qt::QueuedConnection);
 }
 
 BoardWindow* CreateBoardWindow(Board& board, QWidget* parent, int id)

@@ -170,6 +170,17 @@ def run(events):
         xdotool("key", back)
         wait_for(f"focus back on {home}", lambda: home in events.focused())
 
+    # Tab round the buttons and back: the focus lands on the keyboard square, last.
+    for _ in range(12):
+        events.clear()
+        xdotool("key", "Tab")
+        wait_for("the focus to move", lambda: events.focused())
+        if board.getState().contains(pyatspi.STATE_FOCUSED):
+            break
+    else:
+        raise Failure("Tab never came back to the board")
+    wait_for("focus on the keyboard square", lambda: events.focused()[-1:] == ["Row 1, column 1"])
+
     # Setup: Ctrl+5 places a given in the keyboard square.
     events.clear()
     xdotool("key", "ctrl+5")

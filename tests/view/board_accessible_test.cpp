@@ -52,6 +52,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->hasFocus(); }));
         table = QAccessible::queryAccessibleInterface(window.get());
         ASSERT_NE(table, nullptr);
+        QCoreApplication::processEvents();  // the news of the focus, before the recording starts
         window->SetAnnouncer(events.Announcer());
     }
 
@@ -147,6 +148,8 @@ TEST_F(BoardAccessibleTest, TheKeyboardSquareIsTheFocusedCell)
     EXPECT_EQ(table->focusChild(), nullptr);
     EXPECT_FALSE(Cell(0, 0)->state().focused);
     window->setFocus();
+    EXPECT_EQ(events.Take(), std::vector<std::string>{}) << "after Qt's own event for the board";
+    QCoreApplication::processEvents();
     EXPECT_EQ(events.Take(), std::vector<std::string>{"focus Row 1, column 1"}) << "the board taking the focus";
 }
 
