@@ -76,7 +76,7 @@ void GameState::OnTimer()
     const uint32_t after = before + kTickMs;  // wraps at 2^32, as the stored time does
     board_.SetTime(after);
     if (before / 1000 != after / 1000)
-        shell_.SetStatusText(0, ClockText(after));
+        shell_.SetClockText(ClockText(after));
 }
 
 void GameState::OnBoardChanged()

@@ -25,12 +25,15 @@ MainToolBar::MainToolBar(QWidget* parent) : QToolBar(parent)
     setMovable(false);
     setFloatable(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // The button that shows the buttons a narrow window has no room for.
+    if (QWidget* more = findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More buttons"));
 }
 
-void MainToolBar::AddButton(int commandId, const QString& text, const char* imagePath)
+void MainToolBar::AddButton(int commandId, const QString& text, const char* imagePath, ButtonKind kind)
 {
     QAction* action = addAction(QIcon(LoadResourcePixmap(imagePath)), text);
-    action->setCheckable(true);
+    action->setCheckable(kind == ButtonKind::Toggle);
     actions_.insert(commandId, action);
     pressed_.insert(commandId, false);
     connect(action, &QAction::triggered, this, [this, commandId, action] {
@@ -40,6 +43,7 @@ void MainToolBar::AddButton(int commandId, const QString& text, const char* imag
     if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) {
         button->setAutoRaise(false);  // raised like a push button, not flat until hovered
         button->installEventFilter(this);
+        button->setFocusPolicy(Qt::TabFocus);  // reachable without a mouse; a click takes no focus
     }
 }
 

@@ -5,9 +5,13 @@
 
 class QAction;
 
+// A push button sends its command; a toggle also shows a pressed state, and a
+// screen reader reads it as one that can be on or off.
+enum class ButtonKind { Push, Toggle };
+
 // The main window's tool bar: text under each image, no tooltips, all
 // buttons the same size and drawn raised, as push buttons are; a pressed one
-// is drawn sunken. Mode buttons show a pressed state that only PressButton
+// is drawn sunken. Toggle buttons show a pressed state that only PressButton
 // changes; a click sends its command and nothing else.
 class MainToolBar : public QToolBar {
     Q_OBJECT
@@ -15,7 +19,8 @@ class MainToolBar : public QToolBar {
 public:
     explicit MainToolBar(QWidget* parent);
 
-    void AddButton(int commandId, const QString& text, const char* imagePath);  // a resource image
+    void AddButton(int commandId, const QString& text, const char* imagePath,  // a resource image
+                   ButtonKind kind = ButtonKind::Push);
     void AddSeparator();
     // Every button as wide as the widest text or image plus a desktop tool
     // bar's margins, so the whole row fits the narrowest window. Runs again

@@ -10,6 +10,7 @@
 #include "app/resource_images.h"
 #include "app/status_part.h"
 #include "board/board_host.h"
+#include "view/board_key.h"
 #include "view/board_window.h"
 
 #include <QApplication>
@@ -63,19 +64,20 @@ struct ToolEntry {
     const char* text;  // nullptr for a separator
     int commandId;
     const char* image;
+    ButtonKind kind;  // the mode buttons stay pressed
 };
 
 constexpr ToolEntry kToolBar[] = {
-    {nullptr, 0, nullptr},
-    {"Setup", ID_MODE_SETUP, kSetupImagePath},
-    {"Play", ID_MODE_PLAY, kPlayImagePath},
-    {"Pause", ID_MODE_PAUSE, kPauseImagePath},
-    {nullptr, 0, nullptr},
-    {"Save", ID_BOARD_SAVE, kSaveImagePath},
-    {nullptr, 0, nullptr},
-    {"Undo", ID_BOARD_UNDO, kUndoImagePath},
-    {nullptr, 0, nullptr},
-    {"Print", ID_BOARD_PRINT, kPrintImagePath},
+    {nullptr, 0, nullptr, ButtonKind::Push},
+    {"Setup", ID_MODE_SETUP, kSetupImagePath, ButtonKind::Toggle},
+    {"Play", ID_MODE_PLAY, kPlayImagePath, ButtonKind::Toggle},
+    {"Pause", ID_MODE_PAUSE, kPauseImagePath, ButtonKind::Toggle},
+    {nullptr, 0, nullptr, ButtonKind::Push},
+    {"Save", ID_BOARD_SAVE, kSaveImagePath, ButtonKind::Push},
+    {nullptr, 0, nullptr, ButtonKind::Push},
+    {"Undo", ID_BOARD_UNDO, kUndoImagePath, ButtonKind::Push},
+    {nullptr, 0, nullptr, ButtonKind::Push},
+    {"Print", ID_BOARD_PRINT, kPrintImagePath, ButtonKind::Push},
 };
 
 constexpr int kClientWidthDlu = 320;
@@ -151,7 +153,7 @@ void MainWindow::BuildToolBar()
     toolBar_ = new MainToolBar(this);
     for (const ToolEntry& entry : kToolBar) {
         if (entry.text)
-            toolBar_->AddButton(entry.commandId, QString::fromLatin1(entry.text), entry.image);
+            toolBar_->AddButton(entry.commandId, QString::fromLatin1(entry.text), entry.image, entry.kind);
         else
             toolBar_->AddSeparator();
     }
@@ -286,8 +288,10 @@ bool MainWindow::event(QEvent* event)
     }
 }
 
-// Digits and Delete go to the board from anywhere in this window, whichever
-// child has the focus; every other key goes its usual way.
+// The board's keys (digits, Delete, arrows and the click keys) go to the
+// board from anywhere in this window, whichever child has the focus; every
+// other key goes its usual way. A menu bar that the keyboard is walking keeps
+// its arrows.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
@@ -295,15 +299,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (static_cast<QWidget*>(watched)->window() != this)
         return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Delete) {
-        board_.TypeKey('.');
+    const BoardKey boardKey = InterpretKey(key->key(), key->modifiers(), key->text());
+    if (boardKey.kind != BoardKey::Kind::Type && qobject_cast<QMenuBar*>(watched))
+        return QDialog::eventFilter(watched, event);
+    if (boardWindow_->HandleKey(boardKey))
         return true;
-    }
-    const QString text = key->text();
-    if (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')) {
-        board_.TypeKey(text[0].toLatin1());
-        return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -50,6 +50,11 @@ void QtShell::SetStatusText(int part, const std::string& text)
         statusParts_[part]->SetText(QString::fromStdString(text));
 }
 
+void QtShell::SetClockText(const std::string& text)
+{
+    statusParts_[0]->SetText(QString::fromStdString(text), false);
+}
+
 void QtShell::PressButton(int commandId, bool pressed)
 {
     toolBar_->PressButton(commandId, pressed);

@@ -23,6 +23,7 @@ public:
             QMenu* boardMenu);
 
     void SetStatusText(int part, const std::string& text) override;
+    void SetClockText(const std::string& text) override;
     void PressButton(int commandId, bool pressed) override;
     void EnableButton(int commandId, bool enabled) override;
     void EnableMenuItem(int commandId, bool enabled) override;

@@ -21,6 +21,8 @@ public:
     virtual ~Shell() = default;
 
     virtual void SetStatusText(int part, const std::string& text) = 0;
+    // The clock's tick: the first part's text, without telling a screen reader.
+    virtual void SetClockText(const std::string& text) { SetStatusText(0, text); }
     virtual void PressButton(int commandId, bool pressed) = 0;
     virtual void EnableButton(int commandId, bool enabled) = 0;
     // Greys or enables an item of the Board menu.

@@ -22,7 +22,7 @@ StatusPart::StatusPart(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void StatusPart::SetText(const QString& text)
+void StatusPart::SetText(const QString& text, bool announce)
 {
     if (text == text_)
         return;
@@ -30,6 +30,10 @@ void StatusPart::SetText(const QString& text)
     update(TextRect());
     if (WidthForText() > width())
         emit Outgrown();
+    if (announce && IsAnnouncing(announcer_)) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        Announce(announcer_, &event);
+    }
 }
 
 QString StatusPart::ShownText() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/accessible_announcer.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -12,12 +14,15 @@ class StatusPart : public QWidget {
 public:
     explicit StatusPart(QWidget* parent);
 
-    void SetText(const QString& text);
+    // A screen reader hears of a new text only when `announce` says so: the
+    // mode changing, not the clock ticking. It reads the current text anyway.
+    void SetText(const QString& text, bool announce = true);
     QString Text() const { return text_; }
     // The text as painted: cut with "…" only when the part is too narrow.
     QString ShownText() const;
     // The width that shows the whole text, panel included.
     int WidthForText() const;
+    void SetAnnouncer(AccessibleAnnouncer announcer) { announcer_ = std::move(announcer); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -34,4 +39,5 @@ private:
     int TextWidth() const;
 
     QString text_;
+    AccessibleAnnouncer announcer_;
 };

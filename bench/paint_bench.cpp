@@ -2,6 +2,7 @@
 #include "board/board.h"
 #include "tests/view/sample_boards.h"
 #include "view/board_painter.h"
+#include "view/focus_frame.h"
 #include "view/qt_canvas.h"
 
 #include <QImage>
@@ -14,7 +15,7 @@ namespace {
 // Whole paints of a side x side board into an image, as the window paints
 // itself at 96 dpi, fonts fitted afresh each time. The first paint of the
 // process loads fonts and is left out.
-void PaintLoop(benchmark::State& state, Board& board, QtCanvas::TextPath path)
+void PaintLoop(benchmark::State& state, Board& board, QtCanvas::TextPath path, bool focusFrame = false)
 {
     EnsureQtApplication();
     const int side = static_cast<int>(state.range(0));
@@ -24,6 +25,8 @@ void PaintLoop(benchmark::State& state, Board& board, QtCanvas::TextPath path)
         QPainter qp(&image);
         QtCanvas canvas(qp, 96, 96, path);
         painter.Paint(canvas, 0, 0, side, side, false);
+        if (focusFrame)
+            PaintFocusFrame(canvas, painter.Metrics(), 4, 4, FocusFrameColour(0xC68C30));
     };
     paint();
     for (auto _ : state) {
@@ -39,6 +42,15 @@ void BM_PaintBoard(benchmark::State& state)
     PaintLoop(state, board, QtCanvas::TextPath::Fast);
 }
 BENCHMARK(BM_PaintBoard)->Arg(351)->Arg(1026)->Unit(benchmark::kMillisecond);
+
+// The same with the keyboard square's frame on top: compare with the one above.
+void BM_PaintBoardFocusFrame(benchmark::State& state)
+{
+    Board board;
+    MakeHalfSolvedBoard(board);
+    PaintLoop(state, board, QtCanvas::TextPath::Fast, true);
+}
+BENCHMARK(BM_PaintBoardFocusFrame)->Arg(1026)->Unit(benchmark::kMillisecond);
 
 // The same through QPainter as it comes, for comparison.
 void BM_PaintBoardDirect(benchmark::State& state)

@@ -12,7 +12,8 @@ KADREL_PACKAGES=(
   # Icons drawn at build time; the install and package tests' tools.
   librsvg2-bin desktop-file-utils appstream shared-mime-info libxml2-utils man-db
   dpkg-dev file lintian
-  # The installed program on a real X server, read over the accessibility bus.
+  # The installed program and the built one on a real X server, read over the
+  # accessibility bus.
   xauth dbus-daemon at-spi2-core python3-pyatspi
 )
 

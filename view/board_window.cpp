@@ -1,21 +1,30 @@
 #include "view/board_window.h"
 
+#include "board/coordinates.h"
+#include "view/board_accessible.h"
+#include "view/focus_frame.h"
 #include "view/qt_canvas.h"
+#include "view/square_words.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
-BoardWindow::BoardWindow(Board& board, QWidget* parent) : QWidget(parent), board_(board), painter_(board)
+BoardWindow::BoardWindow(Board& board, QWidget* parent)
+    : QWidget(parent), board_(board), painter_(board), squares_(board)
 {
     // The painter covers every pixel of the grid, so nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
+    // Takes the focus so that a screen reader follows the keyboard square;
+    // nothing is drawn for the focus itself.
+    setFocusPolicy(Qt::StrongFocus);
     board_.SetHost(this);
 }
 
@@ -27,6 +36,15 @@ BoardWindow::~BoardWindow()
 void BoardWindow::Repaint()
 {
     update();
+    AnnounceChanges();
+}
+
+// Every change of the board reaches the screen through a repaint, so this is
+// where a screen reader hears which squares now read differently.
+void BoardWindow::AnnounceChanges()
+{
+    for (const SquareChange& change : squares_.Update(board_))
+        NotifySquareChanged(this, change, announcer_);
 }
 
 void BoardWindow::PostToOwner(int message)
@@ -37,10 +55,74 @@ void BoardWindow::PostToOwner(int message)
 
 void BoardWindow::paintEvent(QPaintEvent*)
 {
+    AnnounceChanges();
     QPainter painter(this);
     QtCanvas canvas(painter, logicalDpiY(), logicalDpiY());
-    painter_.Paint(canvas, 0, 0, width(), height(), false);
+    PaintOn(canvas);
     ++paintCount_;
+}
+
+void BoardWindow::PaintOn(Canvas& canvas)
+{
+    painter_.Paint(canvas, 0, 0, width(), height(), false);
+    if (!FocusFrameShown())
+        return;
+    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+    const Colour colour = static_cast<Colour>(highlight.red() | highlight.green() << 8 | highlight.blue() << 16);
+    PaintFocusFrame(canvas, Metrics(), board_.GetLastMouseBox(), board_.GetLastMouseCell(), FocusFrameColour(colour));
+}
+
+bool BoardWindow::FocusFrameShown() const
+{
+    // A paused board hides everything, also where the player was.
+    return keyboardUsed_ && board_.GetMode() != BoardMode::Paused;
+}
+
+void BoardWindow::ShowKeyboardSquare()
+{
+    keyboardUsed_ = true;
+    if (board_.GetMode() != BoardMode::Paused)
+        update();  // the model repaints nothing for a move in Playing
+}
+
+bool BoardWindow::HandleKey(const BoardKey& key)
+{
+    if (key.kind == BoardKey::Kind::None)
+        return false;
+    // Whoever works the board with keys is at the board: a screen reader
+    // follows the focus there.
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    const int box = board_.GetLastMouseBox();
+    const int cell = board_.GetLastMouseCell();
+    switch (key.kind) {
+    case BoardKey::Kind::None:
+        return false;
+    case BoardKey::Kind::Type:
+        board_.TypeKey(key.typed);
+        return true;
+    case BoardKey::Kind::Move: {
+        // At the edge the square stays put; the move still shows the frame.
+        const ColumnRow from = ToColumnRow(box, cell);
+        const int column = std::clamp(from.column + key.columnStep, 0, 8);
+        const int row = std::clamp(from.row + key.rowStep, 0, 8);
+        const BoxCell to = ToBoxCell(column, row);
+        ShowKeyboardSquare();
+        board_.MouseMove(true, to.box, to.cell);
+        if (to.box != box || to.cell != cell)
+            NotifySquareFocused(this, row * 9 + column, announcer_);
+        return true;
+    }
+    case BoardKey::Kind::Place:
+        ShowKeyboardSquare();
+        board_.LeftClick(box, cell, key.candidate);
+        return true;
+    case BoardKey::Kind::Toggle:
+        ShowKeyboardSquare();
+        board_.RightClick(box, cell, key.candidate);
+        return true;
+    }
+    return false;
 }
 
 void BoardWindow::resizeEvent(QResizeEvent*)
@@ -77,6 +159,16 @@ void BoardWindow::mouseDoubleClickEvent(QMouseEvent*)
 
 void BoardWindow::mouseMoveEvent(QMouseEvent* event)
 {
+    // A move that arrives where the pointer already was (the window system
+    // repeats one when windows change around a resting pointer) is no move:
+    // it must not take the keyboard square back under the pointer.
+    if (keyboardUsed_ && lastPointer_ == event->position())
+        return;
+    lastPointer_ = event->position();
+    if (keyboardUsed_) {
+        keyboardUsed_ = false;
+        update();
+    }
     const std::optional<SquareHit> hit = HitTestAt(event->position());
     if (hit)
         board_.MouseMove(true, hit->box, hit->cell);
@@ -92,6 +184,20 @@ void BoardWindow::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
+// The board takes the focus: a screen reader hears the keyboard square. Qt
+// tells of the board itself taking the focus only after this returns, so the
+// square follows on the next turn of the event loop, to be heard last.
+void BoardWindow::focusInEvent(QFocusEvent*)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                NotifySquareFocused(this, KeyboardSquare(board_), announcer_);
+        },
+        Qt::QueuedConnection);
+}
+
 BoardWindow* CreateBoardWindow(Board& board, QWidget* parent, int id)
 {
     auto* window = new BoardWindow(board, parent);
@@ -100,5 +206,6 @@ BoardWindow* CreateBoardWindow(Board& board, QWidget* parent, int id)
     window->setObjectName("board");
     window->setGeometry(10, 10, 290, 190);
     window->show();
+    window->setFocus();  // the keys' first target, ahead of any button
     return window;
 }

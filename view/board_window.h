@@ -2,17 +2,24 @@
 
 #include "board/board.h"
 #include "board/board_host.h"
+#include "view/accessible_announcer.h"
+#include "view/board_key.h"
 #include "view/board_painter.h"
 #include "view/layout_metrics.h"
+#include "view/square_change_tracker.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
-// The child window that shows a Board and hands it the mouse. It is the
-// Board's host: the Board asks it to repaint, and through it posts its
-// messages to the owner. The Board must outlive the window.
+// The child window that shows a Board and hands it the mouse and the board's
+// keys. It is the Board's host: the Board asks it to repaint, and through it
+// posts its messages to the owner. The Board must outlive the window.
+//
+// Keys act on the keyboard square, which is the Board's last-mouse square.
+// Once an arrow or a click key was used the window frames that square, until
+// the mouse moves over the board again; a paused board shows no frame.
 class BoardWindow : public QWidget, public BoardHost {
     Q_OBJECT
 
@@ -20,6 +27,7 @@ public:
     BoardWindow(Board& board, QWidget* parent);  // sets itself as the board's host
     ~BoardWindow() override;
 
+    const Board& GetBoard() const { return board_; }
     const LayoutMetrics& Metrics() const { return painter_.Metrics(); }  // of the last paint
     int PaintCount() const { return paintCount_; }
     int ControlId() const { return controlId_; }
@@ -29,6 +37,16 @@ public:
     void PostToOwner(int message) override;
     void SetOwner(QObject* owner) { owner_ = owner; }
 
+    // Carries out a key read by InterpretKey; false when it is not the board's.
+    bool HandleKey(const BoardKey& key);
+    bool FocusFrameShown() const;
+
+    // Paints the board at the window's size, with the focus frame when it shows.
+    void PaintOn(Canvas& canvas);
+
+    // Where the focus and square-change events for a screen reader go.
+    void SetAnnouncer(AccessibleAnnouncer announcer) { announcer_ = std::move(announcer); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -36,15 +54,22 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     std::optional<SquareHit> HitTestAt(const QPointF& position) const;
+    void ShowKeyboardSquare();
+    void AnnounceChanges();
 
     Board& board_;
     BoardPainter painter_;
     QPointer<QObject> owner_;
     int paintCount_ = 0;
     int controlId_ = 0;
+    bool keyboardUsed_ = false;
+    std::optional<QPointF> lastPointer_;
+    SquareChangeTracker squares_;
+    AccessibleAnnouncer announcer_;
 };
 
 // Makes the board's window as a visible child of the parent, which becomes

@@ -1,7 +1,10 @@
 #include "view/board_window.h"
 
+#include "view/focus_frame.h"
+
 #include "board/board.h"
 #include "tests/view/paint_image.h"
+#include "tests/view/recording_canvas.h"
 #include "tests/view/sample_boards.h"
 
 #include <QCoreApplication>
@@ -12,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -245,6 +250,120 @@ TEST_F(BoardWindowTest, GrabMatchesAPaintAtTheScreensPixelRatio)
     ASSERT_EQ(grabbed.width(), 351 * ratio) << "one image pixel to each device pixel";
     QImage painted = PaintToImage(board, {351, 351}, ratio);
     EXPECT_EQ(grabbed.convertToFormat(QImage::Format_RGB32), painted.convertToFormat(QImage::Format_RGB32));
+}
+
+BoardKey MoveKey(int columnStep, int rowStep)
+{
+    BoardKey key;
+    key.kind = BoardKey::Kind::Move;
+    key.columnStep = columnStep;
+    key.rowStep = rowStep;
+    return key;
+}
+
+BoardKey ClickKey(BoardKey::Kind kind, int candidate)
+{
+    BoardKey key;
+    key.kind = kind;
+    key.candidate = candidate;
+    return key;
+}
+
+// What the window draws, and what the painter alone draws for the same board.
+std::vector<std::string> WindowDrawing(BoardWindow& window)
+{
+    RecordingCanvas canvas;
+    window.PaintOn(canvas);
+    return canvas.Drawing();
+}
+
+std::vector<std::string> PainterDrawing(const Board& board, QSize size)
+{
+    RecordingCanvas canvas;
+    BoardPainter(board).Paint(canvas, 0, 0, size.width(), size.height(), false);
+    return canvas.Drawing();
+}
+
+TEST_F(BoardWindowTest, TheFocusFrameShowsAfterAKeyUntilTheMouseMoves)
+{
+    MakeHalfSolvedBoard(board);
+    Open({351, 351});
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* frame;  // the frame's first rectangle, or nullptr for none
+    };
+    const Step steps[] = {
+        {"the mouse alone moves and clicks", [&] {
+             QTest::mouseMove(window.get(), {200, 60});
+             QTest::mousePress(window.get(), Qt::RightButton, {}, QPoint(200, 60));
+         }, nullptr},
+        {"an arrow from box 1, cell 5", [&] { window->HandleKey(MoveKey(0, 1)); }, "rectangle 197,80 232,82"},
+        {"a click key keeps it", [&] { window->HandleKey(ClickKey(BoardKey::Kind::Toggle, 0)); },
+         "rectangle 197,80 232,82"},
+        {"the mouse moves over the board", [&] { QTest::mouseMove(window.get(), {20, 20}); }, nullptr},
+        {"a click key alone shows it", [&] { window->HandleKey(ClickKey(BoardKey::Kind::Toggle, 0)); },
+         "rectangle 2,2 37,4"},
+        {"an arrow at the edge", [&] { window->HandleKey(MoveKey(-1, 0)); }, "rectangle 2,2 37,4"},
+        {"paused", [&] { board.SetMode(BoardMode::Paused); }, nullptr},
+        {"an arrow while paused", [&] { window->HandleKey(MoveKey(1, 0)); }, nullptr},
+        {"playing again", [&] { board.SetMode(BoardMode::Playing); }, "rectangle 41,2 76,4"},
+        {"complete", [&] { board.SetMode(BoardMode::Complete); }, "rectangle 41,2 76,4"},
+        {"setup", [&] { board.SetMode(BoardMode::Setup); }, "rectangle 41,2 76,4"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        const std::vector<std::string> painter = PainterDrawing(board, {351, 351});
+        const std::vector<std::string> drawn = WindowDrawing(*window);
+        EXPECT_EQ(window->FocusFrameShown(), step.frame != nullptr);
+        if (!step.frame) {
+            EXPECT_EQ(drawn, painter) << "exactly the painter's drawing";
+            continue;
+        }
+        ASSERT_EQ(drawn.size(), painter.size() + 4) << "the painter's drawing and four bands on top";
+        EXPECT_TRUE(std::equal(painter.begin(), painter.end(), drawn.begin()));
+        EXPECT_EQ(drawn[painter.size()].rfind(step.frame, 0), 0u) << drawn[painter.size()];
+    }
+}
+
+TEST_F(BoardWindowTest, AMouseOnlyPlayerSeesTheSamePixelsAsBefore)
+{
+    MakeHalfSolvedBoard(board);
+    Open({351, 351});
+    QTest::mouseMove(window.get(), {200, 60});
+    QTest::mousePress(window.get(), Qt::RightButton, {}, QPoint(200, 60));
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, QPoint(240, 60));
+    QTest::mouseMove(window.get(), {300, 300});
+    auto painted = [&] { return PaintToImage(board, {351, 351}).convertToFormat(QImage::Format_RGB32); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grab() == painted(); })) << "the board as the painter alone draws it";
+
+    window->HandleKey(MoveKey(1, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grab() != painted(); }));
+    const QImage framed = Grab();
+    // Column 8, row 7 after the arrow: the frame two pixels in, the square's own inside beyond it.
+    const QRgb frame = framed.pixel(312 + 2, 273 + 10);
+    EXPECT_NE(frame, qRgb(255, 255, 255));
+    EXPECT_EQ(framed.pixel(312 + 3, 273 + 10), frame) << "two pixels wide";
+    const auto colour = static_cast<Colour>(qRed(frame) | qGreen(frame) << 8 | qBlue(frame) << 16);
+    EXPECT_GE(ContrastRatio(colour, 0xFFFFFF), 3.0);
+
+    QTest::mouseMove(window.get(), {301, 300});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Grab() == painted(); })) << "the frame goes with the mouse";
+}
+
+TEST_F(BoardWindowTest, AMoveWhereThePointerAlreadyWasLeavesTheKeyboardSquare)
+{
+    board.SetMode(BoardMode::Playing);
+    Open({351, 351});
+    QTest::mouseMove(window.get(), {20, 20});
+    window->HandleKey(MoveKey(1, 0));
+    QTest::mouseMove(window.get(), {20, 20});  // repeated by the window system, not moved
+    EXPECT_EQ(board.GetLastMouseCell(), 1);
+    EXPECT_TRUE(window->FocusFrameShown());
+    QTest::mouseMove(window.get(), {21, 20});
+    EXPECT_EQ(board.GetLastMouseCell(), 0);
+    EXPECT_FALSE(window->FocusFrameShown());
 }
 
 TEST(CreateBoardWindow, MakesAVisibleChildThatPostsToItsParent)

@@ -1,0 +1,73 @@
+#include "view/focus_frame.h"
+
+#include "tests/view/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kPaleCyan = 0xFFFFCC;
+
+TEST(ContrastRatio, FromBlackAndWhiteDown)
+{
+    EXPECT_NEAR(ContrastRatio(0x000000, kWhite), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(kWhite, 0x000000), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(0x808080, 0x808080), 1.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(0x808080, kWhite), 3.95, 0.01);
+}
+
+struct ColourCase {
+    const char* name;
+    Colour highlight;
+    Colour expected;
+};
+
+TEST(FocusFrameColour, KeepsAHighlightThatStandsOutAndDarkensOneThatDoesNot)
+{
+    const ColourCase cases[] = {
+        {"Qt's own blue, RGB(48, 140, 198)", 0xC68C30, 0xC68C30},
+        {"black", 0x000000, 0x000000},
+        {"a pale yellow", 0x80FFFF, 0x468C8C},
+        {"white", 0xFFFFFF, 0x8C8C8C},
+        {"the alpha byte of a colour is not a colour", 0xFFC68C30, 0xC68C30},
+    };
+    for (const ColourCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Colour colour = FocusFrameColour(c.highlight);
+        EXPECT_EQ(RecordingCanvas::Hex(colour), RecordingCanvas::Hex(c.expected));
+        EXPECT_GE(ContrastRatio(colour, kWhite), 3.0);
+        EXPECT_GE(ContrastRatio(colour, kPaleCyan), 3.0);
+    }
+}
+
+TEST(PaintFocusFrame, TwoPixelsWideJustInsideTheSquaresBorder)
+{
+    LayoutMetrics metrics;
+    metrics.UpdateMetrics(0, 0, 351, 351);  // squares of 39 pixels
+    RecordingCanvas canvas;
+    PaintFocusFrame(canvas, metrics, 1, 5, 0xC68C30);  // column 5, row 1: (195, 39)
+    const std::string ink = " brush C68C30 pen C68C30 1";
+    EXPECT_EQ(canvas.Drawing(), (std::vector<std::string>{
+                                    "rectangle 197,41 232,43" + ink,
+                                    "rectangle 197,74 232,76" + ink,
+                                    "rectangle 197,43 199,74" + ink,
+                                    "rectangle 230,43 232,74" + ink,
+                                }));
+    EXPECT_TRUE(canvas.Leftovers().empty());
+}
+
+TEST(PaintFocusFrame, NothingInASquareTooSmallToHoldIt)
+{
+    LayoutMetrics metrics;
+    metrics.UpdateMetrics(0, 0, 54, 54);  // squares of 6 pixels: 2 inside the border
+    RecordingCanvas canvas;
+    PaintFocusFrame(canvas, metrics, 0, 0, 0x000000);
+    EXPECT_TRUE(canvas.Drawing().empty());
+    EXPECT_TRUE(canvas.Leftovers().empty());
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "view/board_accessible.h"
+
+#include "board/coordinates.h"
+#include "view/board_window.h"
+#include "view/square_accessible.h"
+#include "view/square_words.h"
+
+#include <QWidget>
+
+BoardAccessible::BoardAccessible(BoardWindow* window) : QAccessibleWidget(window, QAccessible::Table) {}
+
+BoardAccessible::~BoardAccessible()
+{
+    for (const QAccessible::Id id : squares_)
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+}
+
+BoardWindow* BoardAccessible::Window() const
+{
+    return static_cast<BoardWindow*>(widget());
+}
+
+QAccessibleInterface* BoardAccessible::Square(int square) const
+{
+    if (square < 0 || square >= 81)
+        return nullptr;
+    QAccessible::Id& id = squares_[square];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(new SquareAccessible(Window(), square));
+    return QAccessible::accessibleInterface(id);
+}
+
+QRect BoardAccessible::SquareRect(int square) const
+{
+    const LayoutMetrics& m = Window()->Metrics();
+    const QPoint topLeft(m.gridLeft + (square % 9) * m.cellWidth, m.gridTop + (square / 9) * m.cellHeight);
+    return QRect(Window()->mapToGlobal(topLeft), QSize(m.cellWidth, m.cellHeight));
+}
+
+QString BoardAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name)
+        return QStringLiteral("Board");
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State BoardAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = true;
+    return state;
+}
+
+QAccessibleInterface* BoardAccessible::child(int index) const
+{
+    return Square(index);
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (int square = 0; square < 81; ++square)
+        if (squares_[square] != 0 && QAccessible::accessibleInterface(squares_[square]) == child)
+            return square;
+    return -1;
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
+{
+    const QPoint local = Window()->mapFromGlobal(QPoint(x, y));
+    const std::optional<SquareHit> hit = Window()->Metrics().HitTest(local.x(), local.y());
+    if (!hit)
+        return nullptr;
+    const ColumnRow at = ToColumnRow(hit->box, hit->cell);
+    return Square(at.row * 9 + at.column);
+}
+
+// The keyboard square holds the focus while the board does.
+QAccessibleInterface* BoardAccessible::focusChild() const
+{
+    if (!Window()->hasFocus())
+        return nullptr;
+    return Square(KeyboardSquare(Window()->GetBoard()));
+}
+
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const
+{
+    if (row < 0 || row >= 9 || column < 0 || column >= 9)
+        return nullptr;
+    return Square(row * 9 + column);
+}
+
+QString BoardAccessible::columnDescription(int column) const
+{
+    return QStringLiteral("Column %1").arg(column + 1);
+}
+
+QString BoardAccessible::rowDescription(int row) const
+{
+    return QStringLiteral("Row %1").arg(row + 1);
+}
+
+namespace {
+
+QAccessibleInterface* MakeBoardAccessible(const QString&, QObject* object)
+{
+    if (auto* window = qobject_cast<BoardWindow*>(object))
+        return new BoardAccessible(window);
+    return nullptr;
+}
+
+BoardAccessible* AccessibleOf(BoardWindow* window, const AccessibleAnnouncer& announcer)
+{
+    if (!IsAnnouncing(announcer))
+        return nullptr;
+    return dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(window));
+}
+
+}  // namespace
+
+void InstallBoardAccessibility()
+{
+    QAccessible::removeFactory(MakeBoardAccessible);
+    QAccessible::installFactory(MakeBoardAccessible);
+}
+
+void NotifySquareFocused(BoardWindow* window, int square, const AccessibleAnnouncer& announcer)
+{
+    if (BoardAccessible* board = AccessibleOf(window, announcer)) {
+        QAccessibleEvent event(board->Square(square), QAccessible::Focus);
+        Announce(announcer, &event);
+    }
+}
+
+// The square's whole text is replaced: a screen reader hears the new words.
+void NotifySquareChanged(BoardWindow* window, const SquareChange& change, const AccessibleAnnouncer& announcer)
+{
+    if (BoardAccessible* board = AccessibleOf(window, announcer)) {
+        QAccessibleTextUpdateEvent event(board->Square(change.square), 0, QString::fromStdString(change.before),
+                                         QString::fromStdString(change.after));
+        Announce(announcer, &event);
+    }
+}
