@@ -7,6 +7,8 @@
 #include "tests/board/grid_text.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -53,6 +55,21 @@ bool Save(Board& board, const std::string& folder, const char* name)
     return result.ok;
 }
 
+// The same board as another editor would keep it: a UTF-8 BOM first and
+// LF line ends.
+bool SaveEditedCopy(const std::string& folder, const char* from, const char* name)
+{
+    std::ifstream in(folder + "/" + from, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string edited = "\xEF\xBB\xBF";
+    for (char ch : text)
+        if (ch != '\r')
+            edited += ch;
+    std::ofstream out(folder + "/" + name, std::ios::binary);
+    out << edited;
+    return !text.empty() && static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -78,6 +95,7 @@ int main(int argc, char** argv)
     PlayClicks(playing, 12);
     playing.RightClick(3, 4, 4);  // hides the 5 of row 4, column 1 by hand
     ok &= Save(playing, folder, "playing.SUD");
+    ok &= SaveEditedCopy(folder, "playing.SUD", "playing_edited_bom_lf.SUD");
 
     playing.SetMode(BoardMode::Paused);
     playing.SetTime(2147483648u);  // written as a negative number

@@ -1,6 +1,6 @@
-// Any text as a profile: parsing keeps every byte, lookups stay inside the
-// text, and a value set under names the format can hold reads back, both
-// at once and after the text is parsed again.
+// Any text as a profile: parsing keeps every byte, and a write that is
+// taken reads back, both at once and after the text is parsed again; a
+// write that is refused changes nothing.
 
 #include "files/profile_document.h"
 #include "fuzz/fuzz_check.h"
@@ -21,20 +21,6 @@ bool IsBlank(char ch)
 bool HasOuterBlank(const std::string& text)
 {
     return !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()));
-}
-
-// Names that a profile line can carry and give back: a section name
-// without ']', a key that neither starts a comment or a header nor holds
-// '=', neither with blanks at its ends.
-bool IsHoldableSection(const std::string& name)
-{
-    return !name.empty() && !HasOuterBlank(name) && name.find(']') == std::string::npos;
-}
-
-bool IsHoldableKey(const std::string& name)
-{
-    return !name.empty() && !HasOuterBlank(name) && name.front() != ';' && name.front() != '[' &&
-           name.find('=') == std::string::npos;
 }
 
 // A value that reads back as written: no blanks at its ends to trim and no
@@ -70,9 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     FUZZ_CHECK(document.HasSection(section), "a written section is there");
     if (!wasThere)
         FUZZ_CHECK(document.Text().size() > text.size(), "a new section adds text");
-    if (!IsHoldableSection(section) || !IsHoldableKey(key))
-        return 0;
-
     const std::string written = document.Text();
     const ProfileDocument reread(written);
     FUZZ_CHECK(reread.Text() == written, "a written profile parses back to the same text");
