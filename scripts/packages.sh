@@ -13,7 +13,7 @@ KADREL_PACKAGES=(
   librsvg2-bin desktop-file-utils appstream shared-mime-info libxml2-utils man-db
   dpkg-dev file lintian
   # The installed program and the built one on a real X server, read over the
-  # accessibility bus.
+  # accessibility bus (the end-to-end test reads the solved message so).
   xauth dbus-daemon at-spi2-core python3-pyatspi
   # fuzzing: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
