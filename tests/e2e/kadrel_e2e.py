@@ -16,6 +16,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 from accessible_texts import window_texts
 from kadrel_window import BOARD_MENU, find_board, has_ink, menu_items, square_inside, tool_buttons
@@ -107,14 +108,14 @@ class Kadrel:
         except Failure:
             return None  # not drawn whole yet
 
-    def file_dialog(self, path):
-        """Answers the file dialog that opens next: types path into its
-        file-name box and presses Enter."""
+    def file_dialog(self, name):
+        """Answers the file dialog that opens next: types a name into its
+        file-name box, which has the focus, and presses Enter."""
         dialog = poll("a file dialog", lambda: next(
             (w for w in self.x.visible_windows("kadrel") if self.x.title(w) not in (None, "", "kadrel", "Kadrel")),
             None))
         self.x.focus(dialog)
-        self.x.type_text(path)
+        self.x.type_text(name)
         self.x.key("Return")
         poll("the file dialog to close", lambda: dialog not in self.x.visible_windows("kadrel"))
 
@@ -223,7 +224,8 @@ class EndToEnd:
                 for c in range(9):
                     looks.setdefault(k.board.background(r, c), set()).add(square_inside(image, k.board, r, c).pixels)
             # Every square alike: the pause mark and nothing of the puzzle.
-            return all(len(kinds) == 1 for kinds in looks.values())
+            return (all(len(kinds) == 1 for kinds in looks.values()) and
+                    all(k.square_shows(image, r, c) for r in range(9) for c in range(9)))
         poll("Pause to blank the board", board_blank)
         k.press("Play")
         board_rect = (k.board.left, k.board.top, k.board.width, k.board.height)
@@ -262,11 +264,15 @@ class EndToEnd:
             raise Failure("the status bar reads as in Setup")
         return k.board_pixels(image), k.status_part0(image)
 
-    def save_as(self, k, path):
+    def save_as(self, k, name):
+        """Saves in the folder the dialog starts in, the home folder, by
+        typing a name without its extension, which the dialog adds."""
         self.step = "saving through Save As"
         k.choose_from_board_menu("Save As...")
-        k.file_dialog(path[:-len(".SUD")])  # the dialog adds the extension
+        k.file_dialog(name)
+        path = os.path.join(self.home, name + ".SUD")
         poll(f"{path} to be written", lambda: os.path.exists(path))
+        return path
 
     def check_saved_file(self, path, minutes, seconds):
         self.step = "checking the saved file"
@@ -297,7 +303,7 @@ class EndToEnd:
         self.step = "opening the saved file in a new run"
         k = self.start()
         k.choose_from_board_menu("Open...")
-        k.file_dialog(path)
+        k.file_dialog(os.path.basename(path))
         k.move_off_board()
         poll("the opened board to look as the solved one did",
              lambda: k.board_pixels(k.shot()) == board_pixels)
@@ -313,8 +319,7 @@ class EndToEnd:
         remaining = self.play_first_moves(k)
         minutes, seconds = self.solve(k, remaining)
         board_pixels, status_pixels = self.check_complete(k, setup_status)
-        path = os.path.join(self.home, "solved.SUD")
-        self.save_as(k, path)
+        path = self.save_as(k, "solved")
         self.check_saved_file(path, minutes, seconds)
         k.close()
         self.open_again(path, board_pixels, status_pixels)
@@ -322,7 +327,8 @@ class EndToEnd:
 
     def fail(self, error):
         os.makedirs(self.artifacts, exist_ok=True)
-        picture = os.path.join(self.artifacts, "failure.png")
+        slug = re.sub(r"[^a-z0-9]+", "-", self.step.lower()).strip("-")
+        picture = os.path.join(self.artifacts, f"failure-{time.strftime('%Y%m%d-%H%M%S')}-{slug}.png")
         try:
             self.x.save_screenshot(picture)
             where = f"screenshot: {picture}"
