@@ -87,7 +87,7 @@ def square_inside(image, board, row, column, inset=3):
 def tool_buttons(image, board):
     """Centres of the tool-bar buttons by name. Between the menu bar and the
     board, the columns that show anything fall into groups: a thin group is
-    a separator, a wide one a button, in the tool bar's order."""
+    a separator, a wide one a framed button, in the tool bar's order."""
     band_top, band_bottom = 0, board.top - 10
     background = image.pixel(image.width - 1, band_bottom - 1)
     # The tool bar is the band's lower part: the rows below the last blank
@@ -112,14 +112,8 @@ def tool_buttons(image, board):
             groups.append((start, x))
             start = None
     names = [name for name in TOOL_BAR if name]
-    # An icon and its text can stand a column or two apart: one button.
-    merged = []
-    for group in groups:
-        if merged and group[0] - merged[-1][1] <= 3:
-            merged[-1] = (merged[-1][0], group[1])
-        else:
-            merged.append(group)
-    buttons = [g for g in merged if g[1] - g[0] > 6]
+    # Each button is framed, so its columns form one group of its own.
+    buttons = [g for g in groups if g[1] - g[0] > 6]
     if len(buttons) != len(names):
         raise Failure(f"found {len(buttons)} tool-bar buttons, expected {len(names)}")
     middle = (tool_top + band_bottom) // 2
