@@ -1,9 +1,11 @@
-// Writes the fuzzers' seed corpus: real board files, made by SaveToFile
-// from boards played through the model's own operations.
-// Usage: kadrel_make_seed_corpus FOLDER
+// Writes the fuzzers' seed corpora: real board files, made by SaveToFile
+// from boards played through the model's own operations, and a puzzle in
+// the text forms that players share, made from WritePuzzleText.
+// Usage: kadrel_make_seed_corpus BOARD_FILE_FOLDER PUZZLE_TEXT_FOLDER
 
 #include "board/board.h"
 #include "files/board_file.h"
+#include "files/puzzle_text.h"
 #include "tests/board/grid_text.h"
 
 #include <cstdio>
@@ -70,12 +72,48 @@ bool SaveEditedCopy(const std::string& folder, const char* from, const char* nam
     return !text.empty() && static_cast<bool>(out);
 }
 
+bool WriteText(const std::string& folder, const char* name, const std::string& text)
+{
+    std::ofstream out(folder + "/" + name, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// The puzzle as one line, as nine lines, as a grid drawing with boxes and a
+// comment, and first in a file of two.
+bool WritePuzzleTexts(const std::string& folder)
+{
+    PuzzleGrid grid{};
+    for (int i = 0; i < 81; ++i)
+        grid[i] = kPuzzle[i] == '.' ? 0 : static_cast<uint8_t>(kPuzzle[i] - '0');
+    const std::string line = WritePuzzleText(grid);
+
+    std::string rows, drawing = "# Wikipedia's example\n";
+    for (int r = 0; r < 9; ++r) {
+        rows += line.substr(r * 9, 9) + "\n";
+        if (r % 3 == 0 && r > 0)
+            drawing += "------+-------+------\n";
+        for (int c = 0; c < 9; ++c) {
+            if (c % 3 == 0 && c > 0)
+                drawing += "| ";
+            drawing += line[r * 9 + c];
+            drawing += c == 8 ? "\n" : " ";
+        }
+    }
+    std::string two = line + "\r\n" + std::string(kSolution) + "\r\n";
+    bool ok = WriteText(folder, "one_line.txt", line + "\n");
+    ok &= WriteText(folder, "nine_lines.txt", rows);
+    ok &= WriteText(folder, "drawing.txt", drawing);
+    ok &= WriteText(folder, "two_puzzles.txt", two);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s BOARD_FILE_FOLDER PUZZLE_TEXT_FOLDER\n", argv[0]);
         return 2;
     }
     const std::string folder = argv[1];
@@ -107,5 +145,7 @@ int main(int argc, char** argv)
     complete.SetTime(754200);
     PlayClicks(complete, 81);
     ok &= Save(complete, folder, "complete.SUD");
+
+    ok &= WritePuzzleTexts(argv[2]);
     return ok ? 0 : 1;
 }
