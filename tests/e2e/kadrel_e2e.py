@@ -76,7 +76,8 @@ class Kadrel:
         self.process = subprocess.Popen([program], env=env, cwd=home, stdout=self.log, stderr=subprocess.STDOUT)
         # The splash comes first and closes itself; then the main window.
         self.window = poll('the "Kadrel" window with the splash closed',
-                           lambda: not x.windows("About Kadrel") and (x.windows("Kadrel") or [None])[0])
+                           lambda: not x.windows("About Kadrel") and (x.windows("Kadrel") or [None])[0],
+                           timeout=60)
         self.board = poll("the board to be painted", lambda: find_board(self.shot()))
         self.buttons = tool_buttons(self.shot(), self.board)
 
@@ -159,6 +160,10 @@ class EndToEnd:
         self.runs = []
 
     def start(self):
+        if not self.runs:
+            # Bring up the accessibility bus first, so the program does not
+            # wait on it at start-up.
+            window_texts("Kadrel")
         run = Kadrel(self.x, self.program, self.home)
         self.runs.append(run)
         return run
@@ -335,6 +340,7 @@ class EndToEnd:
         except Failure as shot_error:
             where = f"no screenshot ({shot_error})"
         message = f"FAILED while {self.step}: {error}; {where}"
+        message += f"\nwindows on the screen: {self.x.all_window_titles()}"
         for run in self.runs:
             if run.process.poll() is not None:
                 message += f"\nkadrel ended with status {run.process.returncode}"

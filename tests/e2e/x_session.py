@@ -78,6 +78,12 @@ class XSession:
         return set(subprocess.run(["xdotool", "search", "--onlyvisible", "--class", class_name],
                                   capture_output=True, text=True, timeout=30).stdout.split())
 
+    def all_window_titles(self):
+        """The titles of every mapped window, for a failure's message."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""],
+                               capture_output=True, text=True, timeout=30).stdout.split()
+        return sorted({self.title(w) or "" for w in found} - {""})
+
     def title(self, window):
         result = subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True, timeout=30)
         return result.stdout.rstrip("\n") if result.returncode == 0 else None
