@@ -110,8 +110,8 @@ class Kadrel:
             return None  # not drawn whole yet
 
     def file_dialog(self, name):
-        """Answers the file dialog that opens next: types a name into its
-        file-name box, which has the focus, and presses Enter."""
+        """Answers the file dialog that opens next: types a file's name into
+        its file-name box, which has the focus, and presses Enter."""
         dialog = poll("a file dialog", lambda: next(
             (w for w in self.x.visible_windows("kadrel") if self.x.title(w) not in (None, "", "kadrel", "Kadrel")),
             None))
@@ -270,11 +270,12 @@ class EndToEnd:
         return k.board_pixels(image), k.status_part0(image)
 
     def save_as(self, k, name):
-        """Saves in the folder the dialog starts in, the home folder, by
-        typing a name without its extension, which the dialog adds."""
+        """Saves in the home folder by typing the file's path without its
+        extension, which the dialog adds. The whole path, because the
+        folder a dialog starts in is the program's choice."""
         self.step = "saving through Save As"
         k.choose_from_board_menu("Save As...")
-        k.file_dialog(name)
+        k.file_dialog(os.path.join(self.home, name))
         path = os.path.join(self.home, name + ".SUD")
         poll(f"{path} to be written", lambda: os.path.exists(path))
         return path
@@ -308,7 +309,7 @@ class EndToEnd:
         self.step = "opening the saved file in a new run"
         k = self.start()
         k.choose_from_board_menu("Open...")
-        k.file_dialog(os.path.basename(path))
+        k.file_dialog(path)
         k.move_off_board()
         poll("the opened board to look as the solved one did",
              lambda: k.board_pixels(k.shot()) == board_pixels)
