@@ -1,5 +1,5 @@
-# Sourced by scripts/run and scripts/test: makes sure the Debian packages
-# that building and testing Kadrel need are installed.
+# Sourced by scripts/run, scripts/test and the stages it runs: makes sure the
+# Debian packages that building and testing Kadrel need are installed.
 
 KADREL_PACKAGES=(
   g++ cmake ninja-build pkg-config
@@ -13,8 +13,12 @@ KADREL_PACKAGES=(
   librsvg2-bin desktop-file-utils appstream shared-mime-info libxml2-utils man-db
   dpkg-dev file lintian
   # The installed program and the built one on a real X server, read over the
-  # accessibility bus.
+  # accessibility bus (the end-to-end test reads the solved message so).
   xauth dbus-daemon at-spi2-core python3-pyatspi
+  # fuzzing: clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
+  # the end-to-end test: screenshots, and python3 to drive it
+  imagemagick python3
 )
 
 kadrel_ensure_packages() {
@@ -36,6 +40,15 @@ kadrel_ensure_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 }
 
+# ccache, when the machine has it, makes rebuilds of the several build
+# folders cheap; a fresh machine builds without it.
+kadrel_launcher_args() {
+  if command -v ccache >/dev/null 2>&1; then
+    echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+  fi
+}
+
 kadrel_configure() {
-  cmake -S . -B build -G Ninja -DKADREL_WERROR=ON "$@"
+  # shellcheck disable=SC2046
+  cmake -S . -B build -G Ninja -DKADREL_WERROR=ON $(kadrel_launcher_args) "$@"
 }
