@@ -6,6 +6,7 @@
 #include "files/board_file.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/board/grid_text.h"
+#include "tests/board/sample_puzzle.h"
 #include "tests/files/board_state.h"
 #include "tests/files/temp_folder.h"
 
@@ -19,16 +20,7 @@ namespace {
 // a clock, hidden candidates, history, hover, a file name and changes.
 void MakeBoardInPlay(Board& board)
 {
-    LoadGrid(board,
-             "53..7...."
-             "6..195..."
-             ".98....6."
-             "8...6...3"
-             "4..8.3..1"
-             "7...2...6"
-             ".6....28."
-             "...419..5"
-             "....8..79");
+    LoadGrid(board, kSamplePuzzle);
     board.SetHover(4, 4);
     board.SetMode(BoardMode::Playing);
     board.SetTime(98765);

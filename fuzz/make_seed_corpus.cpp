@@ -7,6 +7,7 @@
 #include "files/board_file.h"
 #include "files/puzzle_text.h"
 #include "tests/board/grid_text.h"
+#include "tests/board/sample_puzzle.h"
 
 #include <cstdio>
 #include <fstream>
@@ -15,31 +16,10 @@
 
 namespace {
 
-const char* const kPuzzle =
-    "53..7...."
-    "6..195..."
-    ".98....6."
-    "8...6...3"
-    "4..8.3..1"
-    "7...2...6"
-    ".6....28."
-    "...419..5"
-    "....8..79";
-const char* const kSolution =
-    "534678912"
-    "672195348"
-    "198342567"
-    "859761423"
-    "426853791"
-    "713924856"
-    "961537284"
-    "287419635"
-    "345286179";
-
 // Clicks the solution's digit into the first count empty squares, row by row.
 void PlayClicks(Board& board, int count)
 {
-    const std::string solution = kSolution;
+    const std::string solution = kSampleSolution;
     for (int i = 0; i < 81 && count > 0; ++i) {
         const BoxCell at = ToBoxCell(i % 9, i / 9);
         if (board.GetDigit(at.box, at.cell) != 0)
@@ -85,7 +65,7 @@ bool WritePuzzleTexts(const std::string& folder)
 {
     PuzzleGrid grid{};
     for (int i = 0; i < 81; ++i)
-        grid[i] = kPuzzle[i] == '.' ? 0 : static_cast<uint8_t>(kPuzzle[i] - '0');
+        grid[i] = kSamplePuzzle[i] == '.' ? 0 : static_cast<uint8_t>(kSamplePuzzle[i] - '0');
     const std::string line = WritePuzzleText(grid);
 
     std::string rows, drawing = "# Wikipedia's example\n";
@@ -100,7 +80,7 @@ bool WritePuzzleTexts(const std::string& folder)
             drawing += c == 8 ? "\n" : " ";
         }
     }
-    std::string two = line + "\r\n" + std::string(kSolution) + "\r\n";
+    std::string two = line + "\r\n" + std::string(kSampleSolution) + "\r\n";
     bool ok = WriteText(folder, "one_line.txt", line + "\n");
     ok &= WriteText(folder, "nine_lines.txt", rows);
     ok &= WriteText(folder, "drawing.txt", drawing);
@@ -123,11 +103,11 @@ int main(int argc, char** argv)
     ok &= Save(empty, folder, "empty_setup.SUD");
 
     Board setup;
-    LoadGrid(setup, kPuzzle);
+    LoadGrid(setup, kSamplePuzzle);
     ok &= Save(setup, folder, "puzzle_setup.SUD");
 
     Board playing;
-    LoadGrid(playing, kPuzzle);
+    LoadGrid(playing, kSamplePuzzle);
     playing.SetMode(BoardMode::Playing);
     playing.SetTime(61300);
     PlayClicks(playing, 12);
@@ -140,7 +120,7 @@ int main(int argc, char** argv)
     ok &= Save(playing, folder, "paused_long_time.SUD");
 
     Board complete;
-    LoadGrid(complete, kPuzzle);
+    LoadGrid(complete, kSamplePuzzle);
     complete.SetMode(BoardMode::Playing);
     complete.SetTime(754200);
     PlayClicks(complete, 81);

@@ -2,6 +2,7 @@
 #include "board/coordinates.h"
 #include "tests/board/grid_text.h"
 #include "tests/board/recording_host.h"
+#include "tests/board/sample_puzzle.h"
 
 #include <gtest/gtest.h>
 
@@ -9,26 +10,8 @@
 // in Setup, every other square clicked in Playing, then all of it undone.
 TEST(WholePuzzle, SetUpPlaySolveAndUndoEverything)
 {
-    const std::string puzzle =
-        "53..7...."
-        "6..195..."
-        ".98....6."
-        "8...6...3"
-        "4..8.3..1"
-        "7...2...6"
-        ".6....28."
-        "...419..5"
-        "....8..79";
-    const std::string solution =
-        "534678912"
-        "672195348"
-        "198342567"
-        "859761423"
-        "426853791"
-        "713924856"
-        "961537284"
-        "287419635"
-        "345286179";
+    const std::string puzzle = kSamplePuzzle;
+    const std::string solution = kSampleSolution;
 
     Board board;
     RecordingHost host;
