@@ -25,35 +25,11 @@ int DigitOf(int key, bool keypad)
     }
 }
 
-BoardKey Make(BoardKey::Kind kind)
-{
-    BoardKey key;
-    key.kind = kind;
-    return key;
-}
-
-BoardKey Typed(char ch)
-{
-    BoardKey key = Make(BoardKey::Kind::Type);
-    key.typed = ch;
-    return key;
-}
-
-BoardKey Step(int columnStep, int rowStep)
-{
-    BoardKey key = Make(BoardKey::Kind::Move);
-    key.columnStep = columnStep;
-    key.rowStep = rowStep;
-    return key;
-}
-
 BoardKey Click(BoardKey::Kind kind, int digit)
 {
     if (digit < 1)
         return {};  // there is no candidate 0
-    BoardKey key = Make(kind);
-    key.candidate = digit - 1;
-    return key;
+    return BoardKey::OnCandidate(kind, digit - 1);
 }
 
 }  // namespace
@@ -61,7 +37,7 @@ BoardKey Click(BoardKey::Kind kind, int digit)
 BoardKey InterpretKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     if (key == Qt::Key_Delete)
-        return Typed('.');
+        return BoardKey::Typed('.');
 
     const Qt::KeyboardModifiers chord = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
@@ -73,13 +49,13 @@ BoardKey InterpretKey(int key, Qt::KeyboardModifiers modifiers, const QString& t
         return {};
 
     switch (key) {
-    case Qt::Key_Left: return Step(-1, 0);
-    case Qt::Key_Right: return Step(1, 0);
-    case Qt::Key_Up: return Step(0, -1);
-    case Qt::Key_Down: return Step(0, 1);
+    case Qt::Key_Left: return BoardKey::Move(-1, 0);
+    case Qt::Key_Right: return BoardKey::Move(1, 0);
+    case Qt::Key_Up: return BoardKey::Move(0, -1);
+    case Qt::Key_Down: return BoardKey::Move(0, 1);
     default: break;
     }
     if (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'))
-        return Typed(text[0].toLatin1());
+        return BoardKey::Typed(text[0].toLatin1());
     return {};
 }

@@ -21,6 +21,11 @@ struct BoardKey {
     int rowStep = 0;
     int candidate = -1;  // 0-8: digit - 1
 
+    static BoardKey Typed(char ch) { return {Kind::Type, ch, 0, 0, -1}; }
+    static BoardKey Move(int columnStep, int rowStep) { return {Kind::Move, 0, columnStep, rowStep, -1}; }
+    // Place or Toggle on one candidate, 0-8.
+    static BoardKey OnCandidate(Kind kind, int candidate) { return {kind, 0, 0, 0, candidate}; }
+
     bool operator==(const BoardKey& other) const
     {
         return kind == other.kind && typed == other.typed && columnStep == other.columnStep

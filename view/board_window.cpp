@@ -55,7 +55,6 @@ void BoardWindow::PostToOwner(int message)
 
 void BoardWindow::paintEvent(QPaintEvent*)
 {
-    AnnounceChanges();
     QPainter painter(this);
     QtCanvas canvas(painter, logicalDpiY(), logicalDpiY());
     PaintOn(canvas);

@@ -21,16 +21,6 @@ QString TextOf(QAccessibleInterface* cell)
     return cell->textInterface()->text(0, cell->textInterface()->characterCount());
 }
 
-BoardKey Key(BoardKey::Kind kind, int columnStep = 0, int rowStep = 0, int candidate = -1)
-{
-    BoardKey key;
-    key.kind = kind;
-    key.columnStep = columnStep;
-    key.rowStep = rowStep;
-    key.candidate = candidate;
-    return key;
-}
-
 class BoardAccessibleTest : public testing::Test {
 protected:
     void SetUp() override
@@ -129,13 +119,13 @@ TEST_F(BoardAccessibleTest, TheKeyboardSquareIsTheFocusedCell)
         int row, column;
     };
     const Step steps[] = {
-        {"Right", Key(BoardKey::Kind::Move, 1, 0), {"focus Row 1, column 2"}, 0, 1},
-        {"Down", Key(BoardKey::Kind::Move, 0, 1), {"focus Row 2, column 2"}, 1, 1},
-        {"Left", Key(BoardKey::Kind::Move, -1, 0), {"focus Row 2, column 1"}, 1, 0},
-        {"Left at the edge", Key(BoardKey::Kind::Move, -1, 0), {}, 1, 0},
-        {"Up", Key(BoardKey::Kind::Move, 0, -1), {"focus Row 1, column 1"}, 0, 0},
-        {"Up at the edge", Key(BoardKey::Kind::Move, 0, -1), {}, 0, 0},
-        {"Alt+1 toggles, the focus stays", Key(BoardKey::Kind::Toggle, 0, 0, 0), {}, 0, 0},
+        {"Right", BoardKey::Move(1, 0), {"focus Row 1, column 2"}, 0, 1},
+        {"Down", BoardKey::Move(0, 1), {"focus Row 2, column 2"}, 1, 1},
+        {"Left", BoardKey::Move(-1, 0), {"focus Row 2, column 1"}, 1, 0},
+        {"Left at the edge", BoardKey::Move(-1, 0), {}, 1, 0},
+        {"Up", BoardKey::Move(0, -1), {"focus Row 1, column 1"}, 0, 0},
+        {"Up at the edge", BoardKey::Move(0, -1), {}, 0, 0},
+        {"Alt+1 toggles, the focus stays", BoardKey::OnCandidate(BoardKey::Kind::Toggle, 0), {}, 0, 0},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -166,7 +156,7 @@ TEST_F(BoardAccessibleTest, EveryChangedSquareSendsItsNewWords)
     const Step steps[] = {
         {"placing a 6 with Ctrl+6", [&] {
              board.MouseMove(true, 0, 2);
-             window->HandleKey(Key(BoardKey::Kind::Place, 0, 0, 5));
+             window->HandleKey(BoardKey::OnCandidate(BoardKey::Kind::Place, 5));
          }, 19, "text Row 1, column 3: 6"},
         {"hiding candidate 9 of row 9, column 9", [&] { board.RightClick(8, 8, 8); }, 1,
          "text Row 9, column 9: empty, candidates 1 2 3 4 5 6 7 8"},

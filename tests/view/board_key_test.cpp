@@ -6,30 +6,9 @@
 
 namespace {
 
-BoardKey Typed(char ch)
-{
-    BoardKey key;
-    key.kind = BoardKey::Kind::Type;
-    key.typed = ch;
-    return key;
-}
-
-BoardKey Step(int columnStep, int rowStep)
-{
-    BoardKey key;
-    key.kind = BoardKey::Kind::Move;
-    key.columnStep = columnStep;
-    key.rowStep = rowStep;
-    return key;
-}
-
-BoardKey Click(BoardKey::Kind kind, int candidate)
-{
-    BoardKey key;
-    key.kind = kind;
-    key.candidate = candidate;
-    return key;
-}
+BoardKey Typed(char ch) { return BoardKey::Typed(ch); }
+BoardKey Step(int columnStep, int rowStep) { return BoardKey::Move(columnStep, rowStep); }
+BoardKey Click(BoardKey::Kind kind, int candidate) { return BoardKey::OnCandidate(kind, candidate); }
 
 const BoardKey kNone;
 constexpr auto kPlace = BoardKey::Kind::Place;

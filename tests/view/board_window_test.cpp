@@ -252,23 +252,6 @@ TEST_F(BoardWindowTest, GrabMatchesAPaintAtTheScreensPixelRatio)
     EXPECT_EQ(grabbed.convertToFormat(QImage::Format_RGB32), painted.convertToFormat(QImage::Format_RGB32));
 }
 
-BoardKey MoveKey(int columnStep, int rowStep)
-{
-    BoardKey key;
-    key.kind = BoardKey::Kind::Move;
-    key.columnStep = columnStep;
-    key.rowStep = rowStep;
-    return key;
-}
-
-BoardKey ClickKey(BoardKey::Kind kind, int candidate)
-{
-    BoardKey key;
-    key.kind = kind;
-    key.candidate = candidate;
-    return key;
-}
-
 // What the window draws, and what the painter alone draws for the same board.
 std::vector<std::string> WindowDrawing(BoardWindow& window)
 {
@@ -298,15 +281,15 @@ TEST_F(BoardWindowTest, TheFocusFrameShowsAfterAKeyUntilTheMouseMoves)
              QTest::mouseMove(window.get(), {200, 60});
              QTest::mousePress(window.get(), Qt::RightButton, {}, QPoint(200, 60));
          }, nullptr},
-        {"an arrow from box 1, cell 5", [&] { window->HandleKey(MoveKey(0, 1)); }, "rectangle 197,80 232,82"},
-        {"a click key keeps it", [&] { window->HandleKey(ClickKey(BoardKey::Kind::Toggle, 0)); },
+        {"an arrow from box 1, cell 5", [&] { window->HandleKey(BoardKey::Move(0, 1)); }, "rectangle 197,80 232,82"},
+        {"a click key keeps it", [&] { window->HandleKey(BoardKey::OnCandidate(BoardKey::Kind::Toggle, 0)); },
          "rectangle 197,80 232,82"},
         {"the mouse moves over the board", [&] { QTest::mouseMove(window.get(), {20, 20}); }, nullptr},
-        {"a click key alone shows it", [&] { window->HandleKey(ClickKey(BoardKey::Kind::Toggle, 0)); },
+        {"a click key alone shows it", [&] { window->HandleKey(BoardKey::OnCandidate(BoardKey::Kind::Toggle, 0)); },
          "rectangle 2,2 37,4"},
-        {"an arrow at the edge", [&] { window->HandleKey(MoveKey(-1, 0)); }, "rectangle 2,2 37,4"},
+        {"an arrow at the edge", [&] { window->HandleKey(BoardKey::Move(-1, 0)); }, "rectangle 2,2 37,4"},
         {"paused", [&] { board.SetMode(BoardMode::Paused); }, nullptr},
-        {"an arrow while paused", [&] { window->HandleKey(MoveKey(1, 0)); }, nullptr},
+        {"an arrow while paused", [&] { window->HandleKey(BoardKey::Move(1, 0)); }, nullptr},
         {"playing again", [&] { board.SetMode(BoardMode::Playing); }, "rectangle 41,2 76,4"},
         {"complete", [&] { board.SetMode(BoardMode::Complete); }, "rectangle 41,2 76,4"},
         {"setup", [&] { board.SetMode(BoardMode::Setup); }, "rectangle 41,2 76,4"},
@@ -338,7 +321,7 @@ TEST_F(BoardWindowTest, AMouseOnlyPlayerSeesTheSamePixelsAsBefore)
     auto painted = [&] { return PaintToImage(board, {351, 351}).convertToFormat(QImage::Format_RGB32); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return Grab() == painted(); })) << "the board as the painter alone draws it";
 
-    window->HandleKey(MoveKey(1, 0));
+    window->HandleKey(BoardKey::Move(1, 0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Grab() != painted(); }));
     const QImage framed = Grab();
     // Column 8, row 7 after the arrow: the frame two pixels in, the square's own inside beyond it.
@@ -357,7 +340,7 @@ TEST_F(BoardWindowTest, AMoveWhereThePointerAlreadyWasLeavesTheKeyboardSquare)
     board.SetMode(BoardMode::Playing);
     Open({351, 351});
     QTest::mouseMove(window.get(), {20, 20});
-    window->HandleKey(MoveKey(1, 0));
+    window->HandleKey(BoardKey::Move(1, 0));
     QTest::mouseMove(window.get(), {20, 20});  // repeated by the window system, not moved
     EXPECT_EQ(board.GetLastMouseCell(), 1);
     EXPECT_TRUE(window->FocusFrameShown());
