@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/board_placement.h"
-#include "app/command_ids.h"
+#include "game/command_ids.h"
 #include "app/dialog_units.h"
 #include "app/main_status_bar.h"
 #include "app/main_tool_bar.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/board_commands.h"
-#include "app/game_state.h"
+#include "game/board_commands.h"
+#include "game/game_state.h"
 #include "app/qt_shell.h"
 #include "board/board.h"
 

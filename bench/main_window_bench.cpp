@@ -1,4 +1,4 @@
-#include "app/command_ids.h"
+#include "game/command_ids.h"
 #include "bench/bench_folder.h"
 #include "files/board_file.h"
 #include "app/main_window.h"

@@ -1,4 +1,4 @@
-#include "board/solver.h"
+#include "logic/solver.h"
 #include "files/puzzle_text.h"
 
 #include <benchmark/benchmark.h>

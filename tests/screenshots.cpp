@@ -3,7 +3,7 @@
 // writes board.png (a 351 x 351 board in Playing, as its window shows it)
 // and main_window.png (the whole window, twelve and a half minutes in).
 
-#include "app/command_ids.h"
+#include "game/command_ids.h"
 #include "app/main_window.h"
 #include "board/board.h"
 #include "tests/view/sample_boards.h"

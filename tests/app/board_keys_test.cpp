@@ -1,7 +1,7 @@
 // The board's keys as a player presses them, through the main window's key
 // handling, in every mode.
 
-#include "app/command_ids.h"
+#include "game/command_ids.h"
 #include "app/main_tool_bar.h"
 #include "app/main_window.h"
 #include "board/coordinates.h"

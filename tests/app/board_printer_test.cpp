@@ -1,6 +1,6 @@
 #include "app/board_printer.h"
 
-#include "app/command_ids.h"
+#include "game/command_ids.h"
 #include "app/main_window.h"
 #include "board/board.h"
 #include "board/coordinates.h"

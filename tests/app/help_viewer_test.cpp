@@ -1,6 +1,6 @@
 #include "app/help_viewer.h"
 
-#include "app/command_ids.h"
+#include "game/command_ids.h"
 #include "app/main_window.h"
 #include <QAction>
 #include <QCoreApplication>

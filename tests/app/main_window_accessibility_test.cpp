@@ -1,7 +1,7 @@
 // The main window as a screen reader reads it: named controls, toggles only
 // where a button stays pressed, and status-bar labels that say what they show.
 
-#include "app/command_ids.h"
+#include "game/command_ids.h"
 #include "app/main_tool_bar.h"
 #include "app/main_window.h"
 #include "app/status_part.h"

@@ -1,7 +1,7 @@
 // The commands with the real prompt, file dialogs and timer, offscreen.
 
 #include "app/about_dialog.h"
-#include "app/command_ids.h"
+#include "game/command_ids.h"
 #include "app/main_tool_bar.h"
 #include "app/main_window.h"
 #include "files/board_file.h"

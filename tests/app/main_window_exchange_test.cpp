@@ -1,7 +1,7 @@
 // Paste, Copy and drops on the real window: keys, clipboard and drop events,
 // offscreen.
 
-#include "app/command_ids.h"
+#include "game/command_ids.h"
 #include "app/main_window.h"
 #include "files/puzzle_text.h"
 #include "tests/app/dialog_script.h"

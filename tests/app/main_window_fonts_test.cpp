@@ -2,7 +2,7 @@
 // where the tool bar needs more than 400 pixels: the whole tool bar at every
 // width the window allows, and the clock never cut.
 
-#include "app/command_ids.h"
+#include "game/command_ids.h"
 #include "app/main_status_bar.h"
 #include "app/main_tool_bar.h"
 #include "app/main_window.h"

@@ -1,5 +1,5 @@
 #include "app/board_placement.h"
-#include "app/command_ids.h"
+#include "game/command_ids.h"
 #include "app/main_status_bar.h"
 #include "app/main_tool_bar.h"
 #include "app/main_window.h"

@@ -1,7 +1,7 @@
 // The Open dialog with the puzzle book, offscreen: its place in the side
 // panel and the folder it starts in on a fresh run.
 
-#include "app/command_ids.h"
+#include "game/command_ids.h"
 #include "app/main_window.h"
 #include "app/puzzle_book_place.h"
 

@@ -1,4 +1,4 @@
-#include "board/solver.h"
+#include "logic/solver.h"
 #include "files/puzzle_text.h"
 #include "tests/board/grid_text.h"
 #include "tests/files/temp_folder.h"

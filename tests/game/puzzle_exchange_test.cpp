@@ -1,11 +1,11 @@
 // Paste, Copy and drops of the puzzle text, with the scripted shell.
 
-#include "app/board_commands.h"
-#include "app/command_ids.h"
-#include "app/game_state.h"
+#include "game/board_commands.h"
+#include "game/command_ids.h"
+#include "game/game_state.h"
 #include "files/board_file.h"
 #include "files/puzzle_text.h"
-#include "tests/app/fake_shell.h"
+#include "tests/game/fake_shell.h"
 #include "tests/files/board_state.h"
 #include "tests/files/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "board/solver.h"
+#include "logic/solver.h"
 
 #include "tests/board/grid_text.h"
 

@@ -1,8 +1,8 @@
-#include "app/board_commands.h"
+#include "game/board_commands.h"
 
-#include "app/command_ids.h"
-#include "app/game_state.h"
-#include "app/shell.h"
+#include "game/command_ids.h"
+#include "game/game_state.h"
+#include "game/shell.h"
 #include "board/board.h"
 #include "files/board_file.h"
 #include "files/board_or_puzzle_file.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell.h"
+#include "game/shell.h"
 #include "board/board.h"
 
 #include <gtest/gtest.h>

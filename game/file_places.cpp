@@ -1,4 +1,4 @@
-#include "app/file_places.h"
+#include "game/file_places.h"
 
 #include "files/puzzle_book.h"
 

@@ -1,6 +1,6 @@
-#include "app/command_ids.h"
-#include "app/game_state.h"
-#include "tests/app/fake_shell.h"
+#include "game/command_ids.h"
+#include "game/game_state.h"
+#include "tests/game/fake_shell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "app/board_commands.h"
+#include "game/board_commands.h"
 
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "files/board_file.h"
 #include "files/puzzle_text.h"
-#include "tests/app/fake_shell.h"
+#include "tests/game/fake_shell.h"
 #include "tests/files/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/file_places.h"
+#include "game/file_places.h"
 #include "board/puzzle_grid.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "app/game_state.h"
+#include "game/game_state.h"
 
-#include "app/command_ids.h"
-#include "app/shell.h"
+#include "game/command_ids.h"
+#include "game/shell.h"
 
 #include <cstdio>
 
