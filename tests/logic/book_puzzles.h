@@ -1,6 +1,6 @@
 #pragma once
 
-// The puzzle book in puzzles/, read as plain grids for the logic tests.
+// The puzzle book, read as plain grids.
 
 #include "board/puzzle_grid.h"
 #include "tests/board/grid_text.h"
@@ -16,15 +16,16 @@ struct BookPuzzle {
     PuzzleGrid grid{};
 };
 
-// Every puzzle of the book: its last line is the puzzle, after comments.
-inline std::vector<BookPuzzle> ReadPuzzleBook()
+// Every puzzle of the book in folder: its last line is the puzzle, after
+// comments.
+inline std::vector<BookPuzzle> ReadPuzzleBook(const std::string& folder)
 {
     std::vector<BookPuzzle> book;
     for (const std::string level : {"simple", "easy", "intermediate", "expert"})
         for (int n = 1; n <= 50; ++n) {
             char name[64];
             std::snprintf(name, sizeof name, "%s/%s-%02d.sdk", level.c_str(), level.c_str(), n);
-            std::ifstream in(std::string(KADREL_PUZZLE_BOOK_DIR) + "/" + name);
+            std::ifstream in(folder + "/" + name);
             std::string line, last;
             while (std::getline(in, line))
                 if (!line.empty() && line[0] != '#')

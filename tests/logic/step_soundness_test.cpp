@@ -61,7 +61,7 @@ std::string RunCommand(const std::string& command, bool& ok)
 
 TEST(StepSoundnessTest, TheBookIsSolvedSoundlyAndAllButExpertToTheEnd)
 {
-    const std::vector<BookPuzzle> book = ReadPuzzleBook();
+    const std::vector<BookPuzzle> book = ReadPuzzleBook(KADREL_PUZZLE_BOOK_DIR);
     ASSERT_EQ(book.size(), 200u);
     for (const BookPuzzle& puzzle : book) {
         SCOPED_TRACE(puzzle.file);
