@@ -149,7 +149,7 @@ QString Reason(const Step& step)
     case Technique::HiddenPair:
     case Technique::HiddenTriple:
     case Technique::HiddenQuad:
-        return StepWords::tr("in %1, %2 can go only in %3, so those squares keep only %2")
+        return StepWords::tr("in %1, the digits %2 can go only in %3, so those squares keep only %2")
             .arg(StepWords::HouseName(h[0]), DigitList(d), SquareList(s));
     case Technique::XWing:
     case Technique::Swordfish:
