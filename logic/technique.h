@@ -2,6 +2,8 @@
 
 // The techniques the step finder knows, simplest first: the step finder
 // tries them in this order, and a rating takes the latest one a solve used.
+// Each family has its own file: singles.cpp, locked_candidates.cpp,
+// subsets.cpp, fish.cpp, wings.cpp and chains.cpp.
 enum class Technique {
     FullHouse,  // the last empty square of a row, column or box
     NakedSingle,  // a square with one candidate left
