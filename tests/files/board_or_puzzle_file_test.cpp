@@ -51,9 +51,8 @@ TEST(BoardOrPuzzleFileTest, OpensABoardOrAPuzzleOrSaysWhyNeither)
         {"one line", "one.sdk", std::string(kPuzzle) + "\n", OpenedFile::Kind::Puzzle, ""},
         {"a collection larger than a board file may be", "large.sdk", LargeCollection(), OpenedFile::Kind::Puzzle,
          ""},
-        {"a large file of words", "large.txt", std::string(kMaxProfileFileBytes + 1, 'x'), OpenedFile::Kind::Refused,
-         kTooLarge + "\n\nIt is not a puzzle text either. Line 1, column 1 holds \"x\", which is neither a digit nor a "
-                     "mark for an empty square."},
+        {"a large file of words", "large.txt", std::string(kMaxProfileFileBytes + 1, 'y'), OpenedFile::Kind::Refused,
+         kTooLarge + "\n\nIt is not a puzzle text either. The text has no digits and no marks for empty squares."},
         {"a conflicting given", "clash.txt", "55" + std::string(kPuzzle).substr(2), OpenedFile::Kind::Refused,
          kNoBoard + "\n\nIt is not a puzzle text either. The 5 at row 1, column 2 breaks the rules: row 1 already "
                     "has a 5, in column 1."},
