@@ -113,7 +113,7 @@ TEST_F(MainWindowCommandsTest, OpenDialogTakesOnlyAFileThatExists)
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.lastFileMode, QFileDialog::ExistingFile);
     EXPECT_EQ(script.lastFilters,
-              (QStringList{"Sudoku Files (*.SUD *.sud)", "Puzzle Text (*.txt *.sdk)", "All Files (*)"}));
+              (QStringList{"Sudoku Files (*.SUD *.sud)", "Puzzle Text (*.txt *.sdk *.sdm *.ss)", "All Files (*)"}));
     ASSERT_EQ(script.seen.size(), 3u);
     EXPECT_EQ(script.seen[0], "file dialog Open");
     EXPECT_EQ(window.GetBoard().GetDigit(2, 2), 7);
