@@ -11,8 +11,9 @@ namespace {
 namespace reasons = puzzle_reasons;
 
 // Blocks of rows split by blank lines (bands apart, a puzzle and its
-// solution) are put together, but no more of them than a grid could use.
-constexpr int kMostBlocksJoined = 9;
+// solution, every line apart) are put together, but no more of them than a
+// framed grid with its rules could use.
+constexpr std::size_t kMostBlocksJoined = 14;
 
 bool EqualsNoCase(std::string_view text, std::string_view lower)
 {
@@ -289,26 +290,43 @@ std::optional<PuzzleFind> PuzzleWalker::ReadBlock()
     if (HasFaults(start, end))
         return FaultyBlock(start, end);
 
+    // The blocks read as one, and their lines as the grid reader sees them.
+    std::vector<std::pair<std::size_t, std::size_t>> blocks{{start, end}};
     std::vector<GridLine> gridLines;
     std::vector<std::size_t> lineIndex;
-    const auto add = [&](std::size_t from, std::size_t to) {
-        for (std::size_t index = from; index < to; ++index) {
-            const LineShape& shape = shapes_[index];
-            GridLine gridLine;
-            gridLine.kind = shape.kind == LineKind::Row        ? GridLine::Kind::Row
-                            : shape.kind == LineKind::MaybeRow ? GridLine::Kind::MaybeRow
-                                                               : GridLine::Kind::Rule;
-            gridLine.label = shape.label;
-            gridLine.header = shape.header;
-            gridLines.push_back(gridLine);
-            lineIndex.push_back(index);
+    const auto read = [&] {
+        // Text copied from some web pages has a blank line after every
+        // line: there the blank lines say nothing of where bands end.
+        bool everyLineApart = true;
+        for (std::size_t k = 0; k < blocks.size(); ++k)
+            everyLineApart = everyLineApart && blocks[k].second == blocks[k].first + 1 &&
+                             (k == 0 || blocks[k].first == blocks[k - 1].second + 1);
+        gridLines.clear();
+        lineIndex.clear();
+        for (std::size_t k = 0; k < blocks.size(); ++k) {
+            if (k > 0 && !everyLineApart) {
+                GridLine gap;
+                gap.kind = GridLine::Kind::Gap;
+                gridLines.push_back(gap);
+                lineIndex.push_back(blocks[k - 1].second);
+            }
+            for (std::size_t index = blocks[k].first; index < blocks[k].second; ++index) {
+                const LineShape& shape = shapes_[index];
+                GridLine gridLine;
+                gridLine.kind = shape.kind == LineKind::Row        ? GridLine::Kind::Row
+                                : shape.kind == LineKind::MaybeRow ? GridLine::Kind::MaybeRow
+                                                                   : GridLine::Kind::Rule;
+                gridLine.label = shape.label;
+                gridLine.header = shape.header;
+                gridLines.push_back(gridLine);
+                lineIndex.push_back(index);
+            }
         }
+        return ReadGridLines(gridLines);
     };
-    add(start, end);
-    GridReading reading = ReadGridLines(gridLines);
-    std::size_t readTo = end;
-    for (int joined = 1; reading.outcome == GridReading::Outcome::NoGrid && joined < kMostBlocksJoined; ++joined) {
-        std::size_t next = readTo;
+    GridReading reading = read();
+    while (reading.outcome == GridReading::Outcome::NoGrid && blocks.size() < kMostBlocksJoined) {
+        std::size_t next = blocks.back().second;
         while (Line(next) && shapes_[next].kind == LineKind::Blank)
             ++next;
         if (!Line(next) || !StartsBlock(shapes_[next].kind))
@@ -316,14 +334,10 @@ std::optional<PuzzleFind> PuzzleWalker::ReadBlock()
         const std::size_t nextEnd = BlockEnd(next);
         if (HasFaults(next, nextEnd))
             break;
-        GridLine gap;
-        gap.kind = GridLine::Kind::Gap;
-        gridLines.push_back(gap);
-        lineIndex.push_back(readTo);
-        add(next, nextEnd);
-        readTo = nextEnd;
-        reading = ReadGridLines(gridLines);
+        blocks.emplace_back(next, nextEnd);
+        reading = read();
     }
+    const std::size_t readTo = blocks.back().second;
 
     switch (reading.outcome) {
     case GridReading::Outcome::Read:

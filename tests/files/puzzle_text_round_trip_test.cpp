@@ -185,6 +185,13 @@ const std::vector<Style> kStyles = {
          return Grid(p.givens, '.', " ", " | ", " ", "", kReadableRule) + "\n" +
                 Grid(p.solution, '.', " ", " | ", " ", "", kReadableRule);
      }},
+    {"readable, a blank line after every line",
+     [](const Puzzle& p) {
+         std::string text;
+         for (char c : Grid(p.givens, '.', " ", " | ", " ", "", kReadableRule))
+             text += c == '\n' ? std::string("\n\n") : std::string(1, c);
+         return text;
+     }},
     {"compact, and its solution",
      [](const Puzzle& p) {
          return Grid(p.givens, '.', "", "", "", "", "") + "\n" + Grid(p.solution, '.', "", "", "", "", "");

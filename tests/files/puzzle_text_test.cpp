@@ -255,6 +255,11 @@ const AcceptedCase kGridForms[] = {
      kPuzzle},
     {"BandsApartWithBlankLines",
      "53..7....\n6..195...\n.98....6.\n\n8...6...3\n4..8.3..1\n7...2...6\n\n.6....28.\n...419..5\n....8..79\n", kPuzzle},
+    {"ABlankLineAfterEveryLine",
+     " 5 3 . | . 7 . | . . .\n\n 6 . . | 1 9 5 | . . .\n\n . 9 8 | . . . | . 6 .\n\n-------+-------+-------\n\n"
+     " 8 . . | . 6 . | . . 3\n\n 4 . . | 8 . 3 | . . 1\n\n 7 . . | . 2 . | . . 6\n\n-------+-------+-------\n\n"
+     " . 6 . | . . . | 2 8 .\n\n . . . | 4 1 9 | . . 5\n\n . . . | . 8 . | . 7 9\n\n",
+     kPuzzle},
     {"ARowOfNineDashesIsAnEmptyRow",
      "53--7----\n6--195---\n-98----6-\n---------\n4--8-3--1\n7---2---6\n-6----28-\n---419--5\n----8--79\n",
      kRowFourEmpty},
