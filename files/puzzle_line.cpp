@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -178,12 +179,14 @@ LineShape CellShape(const CellRowReading& cells)
     return shape;
 }
 
-LineShape ReadAsOneLine(std::string_view line, const LineCount& count, bool& read)
+// A whole puzzle on the line, or one that runs on past its 81st square;
+// nothing when something else comes first.
+std::optional<LineShape> ReadAsOneLine(std::string_view line, const LineCount& count)
 {
     const OneLineReading reading = ReadOneLine(line);
-    read = reading.outcome != OneLineReading::Outcome::NotOneLine;
-    LineShape shape = Shape(read && reading.outcome == OneLineReading::Outcome::Puzzle ? LineKind::OneLine
-                                                                                         : LineKind::LongLine,
+    if (reading.outcome == OneLineReading::Outcome::NotOneLine)
+        return std::nullopt;
+    LineShape shape = Shape(reading.outcome == OneLineReading::Outcome::Puzzle ? LineKind::OneLine : LineKind::LongLine,
                             count);
     shape.puzzle = reading.squares;
     shape.comment = reading.comment;
@@ -239,10 +242,9 @@ LineShape ClassifyUnlabelled(std::string_view line)
                 }
             }
         }
-        if (count.squares >= 81) {
-            bool read = false;
-            return ReadAsOneLine(line, count, read);
-        }
+        if (count.squares >= 81)
+            if (std::optional<LineShape> shape = ReadAsOneLine(line, count))
+                return *shape;
         if (IsCandidateRow(line))
             return Shape(LineKind::CandidateRow, count);
         if (IsWideRow(line, count.squares))
@@ -253,12 +255,9 @@ LineShape ClassifyUnlabelled(std::string_view line)
                      count);
     }
 
-    if (count.squares >= 81) {
-        bool read = false;
-        const LineShape shape = ReadAsOneLine(line, count, read);
-        if (read)
-            return shape;
-    }
+    if (count.squares >= 81)
+        if (std::optional<LineShape> shape = ReadAsOneLine(line, count))
+            return *shape;
     const int strangers = foreign + (count.digits > 0 ? count.ruleOnly : 0);
     if (!MostlySquares(count.squares, strangers))
         return Shape(LineKind::Text, count);

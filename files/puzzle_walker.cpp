@@ -88,16 +88,17 @@ const LineShape* PuzzleWalker::Line(std::size_t index)
 // Only a line that reads exactly "[Puzzle]" opens the section.
 void PuzzleWalker::FindPuzzleSection()
 {
+    if (sectionOnly_) {
+        std::size_t index = 0;
+        while (Line(index) && !(shapes_[index].kind == LineKind::Section &&
+                                EqualsNoCase(TrimSpaces(lines_[index]), "[puzzle]")))
+            ++index;
+        sectionOnly_ = Line(index) != nullptr;
+        sectionStart_ = index;
+        at_ = sectionOnly_ ? index + 1 : 0;
+    }
+    // From here on, a section after [Puzzle] ends the text.
     started_ = true;
-    if (!sectionOnly_)
-        return;
-    for (std::size_t index = 0; Line(index); ++index)
-        if (shapes_[index].kind == LineKind::Section && EqualsNoCase(TrimSpaces(lines_[index]), "[puzzle]")) {
-            sectionStart_ = index;
-            at_ = index + 1;
-            return;
-        }
-    sectionOnly_ = false;
 }
 
 std::optional<PuzzleFind> PuzzleWalker::Next()

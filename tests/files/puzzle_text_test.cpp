@@ -253,6 +253,8 @@ const AcceptedCase kGridForms[] = {
      "#ASomebody\n#D A classic\n#B 2005-06-01\n#R 1\n[Puzzle]\n" + std::string(kNineLines) + "[State]\n" +
          "534678912\n672195348\n198342567\n859761423\n426853791\n713924856\n961537284\n287419635\n345286179\n",
      kPuzzle},
+    {"OnlyThePuzzleSectionCounts",
+     "[Notes]\n" + kSolution + "\n[Puzzle]\n" + std::string(kNineLines) + "[State]\n" + kSolution + "\n", kPuzzle},
     {"BandsApartWithBlankLines",
      "53..7....\n6..195...\n.98....6.\n\n8...6...3\n4..8.3..1\n7...2...6\n\n.6....28.\n...419..5\n....8..79\n", kPuzzle},
     {"ABlankLineAfterEveryLine",
