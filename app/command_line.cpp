@@ -49,6 +49,12 @@ std::string Lowercase(std::string word)
 
 const std::string kPuzzleOption = "--puzzle";
 const std::string kStepsOption = "--steps";
+const std::string kTextOption = "--text";
+
+bool IsOptionWithValue(const std::string& argument, const std::string& option)
+{
+    return argument == option || argument.rfind(option + "=", 0) == 0;
+}
 
 }  // namespace
 
@@ -66,7 +72,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 return Only(CommandLine::Action::ShowHelp);
             } else if (argument == "--version") {
                 return Only(CommandLine::Action::ShowVersion);
-            } else if (argument == kPuzzleOption || argument.rfind(kPuzzleOption + "=", 0) == 0) {
+            } else if (IsOptionWithValue(argument, kTextOption)) {
+                if (argument != kTextOption) {
+                    result.textFile = argument.substr(kTextOption.size() + 1);
+                } else if (index + 1 < arguments.size()) {
+                    result.textFile = arguments[++index];
+                } else {
+                    return Refuse("option '--text' needs a file");
+                }
+                if (result.textFile.empty())
+                    return Refuse("the file's name after '--text' is empty");
+            } else if (IsOptionWithValue(argument, kPuzzleOption)) {
                 std::string level;
                 if (argument != kPuzzleOption) {
                     level = argument.substr(kPuzzleOption.size() + 1);
@@ -109,6 +125,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         return Refuse("print the steps for '" + result.file + "' or open a puzzle from the book, not both");
     if (!result.file.empty() && !result.puzzleLevel.empty())
         return Refuse("open either the board file '" + result.file + "' or a puzzle from the book, not both");
+    if (!result.textFile.empty()) {
+        if (!result.file.empty() || !result.puzzleLevel.empty())
+            return Refuse("option '--text' prints the puzzle of one file and opens no window: give it alone");
+        result.action = CommandLine::Action::PrintText;
+    }
     return result;
 }
 
@@ -117,14 +138,18 @@ std::string UsageText()
     return "Usage: kadrel [FILE]\n"
            "  or:  kadrel --puzzle LEVEL\n"
            "  or:  kadrel --steps FILE\n"
+           "  or:  kadrel --text FILE\n"
            "Helps you solve 9x9 Sudoku puzzles. Opens FILE, a board file (.SUD) or a\n"
-           "puzzle text (81 squares, one line or drawn as a grid), if given.\n"
+           "puzzle text (81 squares on one line, or a grid of nine rows), if given.\n"
            "\n"
            "      --puzzle LEVEL  open a random puzzle of LEVEL from the Puzzle Book:\n"
            "                      simple, easy, intermediate or expert\n"
            "      --steps FILE    solve the givens of FILE by logic and print each step,\n"
            "                      one a line (technique, effect, explanation), then\n"
            "                      'solved' or 'stuck'; needs no display\n"
+           "      --text FILE     print the givens of FILE's puzzle as one line of 81\n"
+           "                      characters ('.' for an empty square) and exit, or\n"
+           "                      say why it holds none and exit with status 1\n"
            "  -h, --help          show this help and exit\n"
            "      --version       show the version and exit\n";
 }

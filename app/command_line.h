@@ -4,23 +4,26 @@
 #include <vector>
 
 // What the command line asks for: `kadrel [FILE]`, `kadrel --puzzle LEVEL`,
-// `kadrel --steps FILE`, `--help` or `--version`.
+// `kadrel --steps FILE`, `kadrel --text FILE`, `--help` or `--version`.
 // Parsing is pure, so it runs before Qt and without a display.
 struct CommandLine {
-    enum class Action { Run, ShowHelp, ShowVersion, PrintSteps, Refuse };
+    enum class Action { Run, ShowHelp, ShowVersion, PrintSteps, PrintText, Refuse };
 
     Action action = Action::Run;
     std::string file;   // the board file to open (or for PrintSteps, to solve), as typed; empty for none
     // The level of the puzzle book ("simple" ... "expert") to open a random
     // puzzle of; empty for none.
     std::string puzzleLevel;
+    // The file whose puzzle --text prints, with no window; empty for none.
+    std::string textFile;
     std::string error;  // one line, for Refuse
 };
 
 // Reads the arguments after the program's name. The first --help or
 // --version wins over everything after it; "--" ends the options, so a file
 // whose name starts with '-' can still be opened. The level after --puzzle
-// (or --puzzle=LEVEL) is read in any case; the last one given counts.
+// (or --puzzle=LEVEL) is read in any case, and so is the file after --text;
+// the last one given counts. --text goes with no other file and no level.
 // --steps FILE (or --steps=FILE) prints the logical steps for FILE and needs
 // no display; it takes the one file and no puzzle level.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/status_part_accessible.h"
 #include "app/steps_command.h"
+#include "app/text_command.h"
 #include "view/board_accessible.h"
 
 #include <QApplication>
@@ -39,8 +40,8 @@ QString AbsoluteFileName(const std::string& typed)
 
 }  // namespace
 
-// The command line is read before Qt starts, so --help, --version and
-// --steps work without a display and Qt sees no argument of ours.
+// The command line is read before Qt starts, so --help, --version,
+// --steps and --text work without a display and Qt sees no argument of ours.
 int main(int argc, char* argv[])
 {
     const CommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -53,6 +54,12 @@ int main(int argc, char* argv[])
         return 0;
     case CommandLine::Action::PrintSteps:
         return PrintSteps(commandLine.file, stdout, stderr);
+    case CommandLine::Action::PrintText: {
+        const TextCommandResult printed = RunTextCommand(commandLine.textFile);
+        std::fputs(printed.standardOutput.c_str(), stdout);
+        std::fputs(printed.standardError.c_str(), stderr);
+        return printed.exitStatus;
+    }
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "kadrel: %s\n%s", commandLine.error.c_str(), UsageText().c_str());
         return kExitUsage;

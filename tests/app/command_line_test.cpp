@@ -100,6 +100,42 @@ TEST(CommandLineTest, PuzzleTakesALevelOfTheBook)
     }
 }
 
+struct TextCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    Action action;
+    std::string textFile;
+    std::string error;
+};
+
+const std::vector<TextCase> kTextCases = {
+    {"a file", {"--text", "puzzle.sdk"}, Action::PrintText, "puzzle.sdk", ""},
+    {"the file joined with =", {"--text=my puzzle.txt"}, Action::PrintText, "my puzzle.txt", ""},
+    {"a file that starts with a dash", {"--text", "-odd.txt"}, Action::PrintText, "-odd.txt", ""},
+    {"the last one counts", {"--text", "a.txt", "--text=b.txt"}, Action::PrintText, "b.txt", ""},
+    {"help still wins", {"--text", "a.txt", "--help"}, Action::ShowHelp, "", ""},
+    {"no file", {"--text"}, Action::Refuse, "", "option '--text' needs a file"},
+    {"an empty name", {"--text="}, Action::Refuse, "", "the file's name after '--text' is empty"},
+    {"and a file to open", {"a.SUD", "--text", "b.txt"}, Action::Refuse, "",
+     "option '--text' prints the puzzle of one file and opens no window: give it alone"},
+    {"and a puzzle level", {"--text", "b.txt", "--puzzle", "easy"}, Action::Refuse, "",
+     "option '--text' prints the puzzle of one file and opens no window: give it alone"},
+};
+
+TEST(CommandLineTest, TextTakesTheFileToPrint)
+{
+    for (const TextCase& c : kTextCases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_EQ(parsed.error, c.error);
+        if (c.action != Action::Refuse && c.action != Action::ShowHelp) {
+            EXPECT_EQ(parsed.textFile, c.textFile);
+            EXPECT_EQ(parsed.file, "");
+        }
+    }
+}
+
 TEST(CommandLineTest, ErrorsAreOneLine)
 {
     for (const ParseCase& c : kParseCases) {
@@ -110,13 +146,17 @@ TEST(CommandLineTest, ErrorsAreOneLine)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ParseCommandLine(c.arguments).error.find('\n'), std::string::npos);
     }
+    for (const TextCase& c : kTextCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseCommandLine(c.arguments).error.find('\n'), std::string::npos);
+    }
 }
 
 TEST(CommandLineTest, UsageNamesEveryOption)
 {
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: kadrel [FILE]\n", 0), 0u);
-    for (const char* option : {"--help", "-h", "--version", "--puzzle LEVEL", kLevels, "--steps FILE"})
+    for (const char* option : {"--help", "-h", "--version", "--puzzle LEVEL", "--text FILE", kLevels, "--steps FILE"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(VersionText(), "Kadrel 1.00");
 }

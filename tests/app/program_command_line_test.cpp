@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "files/board_file.h"
 #include "tests/board/grid_text.h"
+#include "tests/board/sample_puzzle.h"
 #include "tests/files/temp_folder.h"
 
 #include <QProcess>
@@ -15,8 +16,8 @@
 
 #include <algorithm>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,11 +66,12 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-TEST(ProgramCommandLineTest, PrintsAndExitsWithoutADisplay)
+// Runs the program without a display for each case.
+void ExpectEachCase(const std::vector<ProgramCase>& cases)
 {
     const QProcessEnvironment environment = WithoutADisplay();
 
-    for (const ProgramCase& c : kProgramCases) {
+    for (const ProgramCase& c : cases) {
         SCOPED_TRACE(c.name);
         QProcess program;
         program.setProcessEnvironment(environment);
@@ -80,6 +82,36 @@ TEST(ProgramCommandLineTest, PrintsAndExitsWithoutADisplay)
         EXPECT_EQ(program.readAllStandardOutput().toStdString(), c.standardOutput);
         EXPECT_EQ(program.readAllStandardError().toStdString(), c.standardError);
     }
+}
+
+TEST(ProgramCommandLineTest, PrintsAndExitsWithoutADisplay)
+{
+    ExpectEachCase(kProgramCases);
+}
+
+// --text prints a file's givens, as Open reads the file, with no display:
+// a board file, a puzzle text, and a file that is neither.
+TEST(ProgramCommandLineTest, TextPrintsTheGivensOrWhyThereAreNone)
+{
+    TempFolder folder;
+    Board board;
+    LoadGrid(board, kSamplePuzzle);
+    const std::string boardFile = folder.Path("board.SUD");
+    ASSERT_TRUE(SaveToFile(board, boardFile).ok);
+    const std::string puzzleFile = folder.Path("forum.txt");
+    WriteBytes(puzzleFile, "Today's puzzle\r\n\r\n 5 3 . | . 7 . | . . .\r\n 6 . . | 1 9 5 | . . .\r\n"
+                           " . 9 8 | . . . | . 6 .\r\n-------+-------+-------\r\n 8 . . | . 6 . | . . 3\r\n"
+                           " 4 . . | 8 . 3 | . . 1\r\n 7 . . | . 2 . | . . 6\r\n-------+-------+-------\r\n"
+                           " . 6 . | . . . | 2 8 .\r\n . . . | 4 1 9 | . . 5\r\n . . . | . 8 . | . 7 9\r\n");
+    const std::string notesFile = folder.Path("notes.txt");
+    WriteBytes(notesFile, "milk, bread\n");
+    const std::string line = std::string(kSamplePuzzle) + "\n";
+    ExpectEachCase({
+        {"a board file", {"--text", QString::fromStdString(boardFile)}, 0, line, ""},
+        {"a puzzle text", {QString::fromStdString("--text=" + puzzleFile)}, 0, line, ""},
+        {"neither", {"--text", QString::fromStdString(notesFile)}, 1, "",
+         "kadrel: \"" + notesFile + "\" is not a puzzle text. The text has no digits and no marks for empty squares.\n"},
+    });
 }
 
 // --steps solves from the givens alone, whether the file is a puzzle text

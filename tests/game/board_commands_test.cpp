@@ -362,15 +362,10 @@ TEST_F(BoardCommandsTest, ARefusedOpenChangesNothing)
         {"a folder, which cannot be read", folder.Path("folder.SUD"),
          "Cannot open \"" + folder.Path("folder.SUD") + "\": "},
         {"neither a board file nor a puzzle text", notABoard,
-         "\"" + notABoard + "\" is not a board file: it has no GENERAL section and no DIGIT section.\n\n"
-         "It is not a puzzle text either. Line 1, column 1 holds \"s\", which is neither a digit nor a mark for "
-         "an empty square."},
-        {"an empty file", empty,
-         "\"" + empty + "\" is not a board file: it has no GENERAL section and no DIGIT section.\n\n"
-         "It is not a puzzle text either. The text holds no puzzle"},
+         "\"" + notABoard + "\" is not a puzzle text. The text has no digits and no marks for empty squares."},
+        {"an empty file", empty, "\"" + empty + "\" is not a puzzle text. The text is empty."},
         {"a puzzle text one square short", shortPuzzle,
-         "\"" + shortPuzzle + "\" is not a board file: it has no GENERAL section and no DIGIT section.\n\n"
-         "It is not a puzzle text either. The text holds only 80 squares. A puzzle has 81."},
+         "\"" + shortPuzzle + "\" is not a puzzle text. Line 1 holds only 80 squares. A puzzle has 81."},
         {"a value out of range", outOfRange, "\"" + outOfRange + "\" is not a board file"},
     };
     for (const Case& c : cases) {
