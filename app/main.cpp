@@ -1,7 +1,6 @@
+#include "app/accessibility.h"
 #include "app/app.h"
 #include "app/command_line.h"
-#include "app/status_part_accessible.h"
-#include "view/board_accessible.h"
 
 #include <QApplication>
 #include <QFile>
@@ -64,8 +63,7 @@ int main(int argc, char* argv[])
     QApplication application(qtArgc, argv);
     // Lets a Wayland desktop match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kadrel"));
-    InstallBoardAccessibility();
-    InstallStatusPartAccessibility();
+    InstallAccessibility();
     App app(commandLine.file.empty() ? QString() : AbsoluteFileName(commandLine.file),
             QString::fromStdString(commandLine.puzzleLevel));
     app.InitInstance();

@@ -127,7 +127,8 @@ def main(program):
 
 def run(events):
     app = find_application("kadrel")
-    board = find(app, "table", "Board")
+    main_window = find(app, "frame", "Kadrel")  # the application's window, not a dialog
+    board = find(main_window, "table", "Board")
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Kadrel$"], check=True,
                             capture_output=True, text=True).stdout.split()[0]
     xdotool("windowfocus", "--sync", window)
@@ -188,13 +189,16 @@ def run(events):
             wait_for("the focus to move", lambda: events.focused())
             if button.getState().contains(pyatspi.STATE_FOCUSED):
                 xdotool("key", "space")
+                # The focus goes back to the board, on the keyboard square.
+                wait_for(f"the board to take the focus after {name}",
+                         lambda: board.getState().contains(pyatspi.STATE_FOCUSED))
                 return
         raise Failure("Tab never reached " + name)
 
     press_button("Play")
     wait_for("Playing", lambda: mode.name == "Playing - 0:00")
 
-    # Playing: the arrow brings the focus back to the board and moves on.
+    # Playing: the arrow moves on the board.
     events.clear()
     xdotool("key", "Right")
     wait_for("focus on Row 1, column 2", lambda: events.focused_at("Row 1, column 2"))
@@ -215,9 +219,17 @@ def run(events):
     hidden = [board.getChildAtIndex(i) for i in range(81)]
     wait_for("every square hidden", lambda: all(c.name == "Paused, the board is hidden" for c in hidden))
 
-    # The clock reads current without an event at each tick.
-    press_button("Play")
+    # The clock reads current without an event at each tick. Play is pressed
+    # through its action, as voice control and switches press it.
+    play = find(app, "check box", "Play")
+    check(play.description == "Solve the puzzle against the clock, or go on after a pause",
+          f"Play is described as {play.description!r}")
+    action = play.queryAction()
+    check(action.getName(0) == "Toggle", f"Play's default action is {action.getName(0)!r}")
+    action.doAction(0)
     wait_for("Playing again", lambda: mode.name.startswith("Playing - "))
+    wait_for("Play pressed", lambda: play.getState().contains(pyatspi.STATE_CHECKED)
+             and play.getState().contains(pyatspi.STATE_PRESSED))
     events.clear()
     clock = wait_for("the clock to pass a second", lambda: mode.name if mode.name >= "Playing - 0:02" else None)
     check(events.names_changed() == [], f"the clock's ticks sent {events.names_changed()}")
