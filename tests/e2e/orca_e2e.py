@@ -32,7 +32,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SYSTEM_PYTHON = "/usr/bin/python3"  # Debian's Orca lives in the system Python
 
 # A published puzzle (Wikipedia's example, its columns in reverse order), so
-# that row 1 starts with two empty squares: 2 4 and 1 2 4 9 are their
+# that row 1 starts with two empty squares: 2 4 8 and 1 2 4 9 are their
 # candidates.
 PUZZLE = """\
 ....7..35
@@ -178,7 +178,7 @@ class OrcaStage:
         self.x.focus(window)
         # Orca follows the focus to the board, onto its first square.
         self.log.wait("the first square", lambda: any(
-            u.startswith("Row 1, column 1, empty, candidates 2 4") for u in self.log.utterances()), START_TIMEOUT)
+            u == "Row 1, column 1, empty, candidates 2 4 8" for u in self.log.utterances()), START_TIMEOUT)
         self.log.settle()
 
     def press(self, keys):
