@@ -48,6 +48,7 @@ std::string Lowercase(std::string word)
 }
 
 const std::string kPuzzleOption = "--puzzle";
+const std::string kStepsOption = "--steps";
 
 }  // namespace
 
@@ -77,6 +78,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 if (!PuzzleBook::IsLevel(Lowercase(level)))
                     return Refuse("unknown puzzle level '" + level + "': choose " + LevelChoices());
                 result.puzzleLevel = Lowercase(level);
+            } else if (argument == kStepsOption || argument.rfind(kStepsOption + "=", 0) == 0) {
+                std::string file;
+                if (argument != kStepsOption) {
+                    file = argument.substr(kStepsOption.size() + 1);
+                } else if (index + 1 < arguments.size()) {
+                    file = arguments[++index];
+                } else {
+                    return Refuse("option '--steps' needs a file");
+                }
+                if (file.empty())
+                    return Refuse("the board file's name is empty");
+                if (!result.file.empty())
+                    return Refuse("only one board file can be opened, not both '" + result.file + "' and '" + file +
+                                  "'");
+                result.file = file;
+                result.action = CommandLine::Action::PrintSteps;
             } else {
                 return Refuse("unknown option '" + argument + "'");
             }
@@ -88,6 +105,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             return Refuse("only one board file can be opened, not both '" + result.file + "' and '" + argument + "'");
         result.file = argument;
     }
+    if (result.action == CommandLine::Action::PrintSteps && !result.puzzleLevel.empty())
+        return Refuse("print the steps for '" + result.file + "' or open a puzzle from the book, not both");
     if (!result.file.empty() && !result.puzzleLevel.empty())
         return Refuse("open either the board file '" + result.file + "' or a puzzle from the book, not both");
     return result;
@@ -97,11 +116,15 @@ std::string UsageText()
 {
     return "Usage: kadrel [FILE]\n"
            "  or:  kadrel --puzzle LEVEL\n"
+           "  or:  kadrel --steps FILE\n"
            "Helps you solve 9x9 Sudoku puzzles. Opens FILE, a board file (.SUD) or a\n"
            "puzzle text (81 squares, one line or drawn as a grid), if given.\n"
            "\n"
            "      --puzzle LEVEL  open a random puzzle of LEVEL from the Puzzle Book:\n"
            "                      simple, easy, intermediate or expert\n"
+           "      --steps FILE    solve the givens of FILE by logic and print each step,\n"
+           "                      one a line (technique, effect, explanation), then\n"
+           "                      'solved' or 'stuck'; needs no display\n"
            "  -h, --help          show this help and exit\n"
            "      --version       show the version and exit\n";
 }

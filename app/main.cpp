@@ -1,6 +1,7 @@
 #include "app/accessibility.h"
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/steps_command.h"
 
 #include <QApplication>
 #include <QFile>
@@ -37,8 +38,8 @@ QString AbsoluteFileName(const std::string& typed)
 
 }  // namespace
 
-// The command line is read before Qt starts, so --help and --version work
-// without a display and Qt sees no argument of ours.
+// The command line is read before Qt starts, so --help, --version and
+// --steps work without a display and Qt sees no argument of ours.
 int main(int argc, char* argv[])
 {
     const CommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -49,6 +50,8 @@ int main(int argc, char* argv[])
     case CommandLine::Action::ShowVersion:
         std::printf("%s\n", VersionText().c_str());
         return 0;
+    case CommandLine::Action::PrintSteps:
+        return PrintSteps(commandLine.file, stdout, stderr);
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "kadrel: %s\n%s", commandLine.error.c_str(), UsageText().c_str());
         return kExitUsage;

@@ -38,6 +38,17 @@ const std::vector<ParseCase> kParseCases = {
     {"second file after --", {"a.SUD", "--", "b.SUD"}, Action::Refuse, "",
      "only one board file can be opened, not both 'a.SUD' and 'b.SUD'"},
     {"empty name", {""}, Action::Refuse, "", "the board file's name is empty"},
+    {"steps", {"--steps", "a.sdk"}, Action::PrintSteps, "a.sdk", ""},
+    {"steps with the file joined by =", {"--steps=a.sdk"}, Action::PrintSteps, "a.sdk", ""},
+    {"help wins over steps", {"--steps", "a.sdk", "--help"}, Action::ShowHelp, "", ""},
+    {"steps with no file", {"--steps"}, Action::Refuse, "", "option '--steps' needs a file"},
+    {"steps with an empty name", {"--steps="}, Action::Refuse, "", "the board file's name is empty"},
+    {"steps and a second file", {"--steps", "a.sdk", "b.sdk"}, Action::Refuse, "",
+     "only one board file can be opened, not both 'a.sdk' and 'b.sdk'"},
+    {"a file, then steps", {"b.sdk", "--steps", "a.sdk"}, Action::Refuse, "",
+     "only one board file can be opened, not both 'b.sdk' and 'a.sdk'"},
+    {"steps and a puzzle from the book", {"--steps", "a.sdk", "--puzzle", "easy"}, Action::Refuse, "",
+     "print the steps for 'a.sdk' or open a puzzle from the book, not both"},
 };
 
 TEST(CommandLineTest, ParsesEachCase)
@@ -105,7 +116,7 @@ TEST(CommandLineTest, UsageNamesEveryOption)
 {
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: kadrel [FILE]\n", 0), 0u);
-    for (const char* option : {"--help", "-h", "--version", "--puzzle LEVEL", kLevels})
+    for (const char* option : {"--help", "-h", "--version", "--puzzle LEVEL", kLevels, "--steps FILE"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(VersionText(), "Kadrel 1.00");
 }

@@ -2,6 +2,10 @@
 // where, and how it exits.
 
 #include "app/command_line.h"
+#include "board/board.h"
+#include "files/board_file.h"
+#include "tests/board/grid_text.h"
+#include "tests/files/temp_folder.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,11 +48,26 @@ const std::vector<ProgramCase> kProgramCases = {
      "kadrel: no display to show a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n"},
 };
 
-TEST(ProgramCommandLineTest, PrintsAndExitsWithoutADisplay)
+QProcessEnvironment WithoutADisplay()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(ProgramCommandLineTest, PrintsAndExitsWithoutADisplay)
+{
+    const QProcessEnvironment environment = WithoutADisplay();
 
     for (const ProgramCase& c : kProgramCases) {
         SCOPED_TRACE(c.name);
@@ -58,6 +80,60 @@ TEST(ProgramCommandLineTest, PrintsAndExitsWithoutADisplay)
         EXPECT_EQ(program.readAllStandardOutput().toStdString(), c.standardOutput);
         EXPECT_EQ(program.readAllStandardError().toStdString(), c.standardError);
     }
+}
+
+// --steps solves from the givens alone, whether the file is a puzzle text
+// or a board file with the player's own digits on it: one placement a
+// step for each empty square of the puzzle, three fields a line, and
+// "solved" last.
+TEST(ProgramCommandLineTest, StepsSolveTheGivensOfABookPuzzleOrABoardFile)
+{
+    const std::string bookFile = std::string(KADREL_BUILD_DIR) + "/puzzles/simple/simple-01.sdk";
+    const std::vector<std::string> bookLines = Lines(ReadBytes(bookFile));
+    ASSERT_FALSE(bookLines.empty());
+    const std::string classic = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    TempFolder folder;
+    Board board;
+    board.NewPuzzle(ToPuzzleGrid(classic));
+    board.SetMode(BoardMode::Playing);
+    board.LeftClick(0, 2, 3);  // r1c3 = 4, the player's digit
+    ASSERT_TRUE(SaveToFile(board, folder.Path("played.SUD")).ok);
+
+    const std::pair<std::string, std::string> cases[] = {{bookFile, bookLines.back()},
+                                                         {folder.Path("played.SUD"), classic}};
+    for (const auto& [file, givens] : cases) {
+        SCOPED_TRACE(file);
+        QProcess program;
+        program.setProcessEnvironment(WithoutADisplay());
+        program.start(QStringLiteral(KADREL_PROGRAM), {QStringLiteral("--steps"), QString::fromStdString(file)});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(program.readAllStandardError().toStdString(), "");
+        const std::vector<std::string> lines = Lines(program.readAllStandardOutput().toStdString());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "solved");
+        long placements = 0;
+        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 2) << line;
+            placements += std::count(line.begin(), line.end(), '=');
+        }
+        EXPECT_EQ(placements, std::count(givens.begin(), givens.end(), '.'));
+    }
+}
+
+TEST(ProgramCommandLineTest, StepsOfAFileThatCannotBeReadFail)
+{
+    TempFolder folder;
+    QProcess program;
+    program.setProcessEnvironment(WithoutADisplay());
+    program.start(QStringLiteral(KADREL_PROGRAM),
+                  {QStringLiteral("--steps"), QString::fromStdString(folder.Path("absent.sdk"))});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(), "");
+    EXPECT_EQ(program.readAllStandardError().toStdString(),
+              "kadrel: Cannot open \"" + folder.Path("absent.sdk") + "\": the file does not exist.\n");
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ class InstalledTreeTest(unittest.TestCase):
         with gzip.open(self.installed.path("share/man/man6/kadrel.6.gz"), "rt", encoding="utf-8") as page:
             text = page.read()
         for section in ["NAME", "SYNOPSIS", "OPTIONS", "\"MOUSE AND KEYS\"", "FILES", "KADREL.HLP", "\\-\\-help",
-                        "\\-\\-version", "\\-\\-puzzle", "/usr/share/kadrel/puzzles/"]:
+                        "\\-\\-version", "\\-\\-puzzle", "\\-\\-steps", "/usr/share/kadrel/puzzles/"]:
             with self.subTest(section):
                 self.assertIn(section, text)
 
