@@ -1,9 +1,8 @@
+#include "app/accessibility.h"
 #include "app/app.h"
 #include "app/command_line.h"
-#include "app/status_part_accessible.h"
 #include "app/steps_command.h"
 #include "app/text_command.h"
-#include "view/board_accessible.h"
 
 #include <QApplication>
 #include <QFile>
@@ -74,8 +73,7 @@ int main(int argc, char* argv[])
     QApplication application(qtArgc, argv);
     // Lets a Wayland desktop match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kadrel"));
-    InstallBoardAccessibility();
-    InstallStatusPartAccessibility();
+    InstallAccessibility();
     App app(commandLine.file.empty() ? QString() : AbsoluteFileName(commandLine.file),
             QString::fromStdString(commandLine.puzzleLevel));
     app.InitInstance();

@@ -43,6 +43,8 @@ public:
     void setVisible(bool visible) override;
 
     void OnCommand(int commandId);
+    // A command of the board's own: from the tool bar or the Board menu.
+    void OnBoardCommand(int commandId);
     // Opens a board file or puzzle text as the Open command does once its
     // dialog has given the path: a file that is neither is reported and
     // changes nothing.
