@@ -138,7 +138,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 return Refuse("option '--generate' needs a number of puzzles");
             const std::optional<uint64_t> count = WholeNumber(*typed);
             if (!count || *count == 0)
-                return Refuse("the number of puzzles to generate must be a whole number from 1 up, not '" + *typed + "'");
+                return Refuse("the number of puzzles to generate must be a whole number from 1 up, not '" + *typed +
+                              "'");
             generate = true;
             result.generateCount = *count;
         } else if (IsOptionNamed(argument, "--seed")) {

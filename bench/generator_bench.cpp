@@ -85,12 +85,19 @@ void BM_QqwingGenerate(benchmark::State& state, Level level)
         state.SetIterationTime(taken.count() / kPuzzles);
     }
 }
-BENCHMARK_CAPTURE(BM_QqwingGenerate, simple, Level::Simple)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+// One run of 100 puzzles is an iteration: Simple alone takes qqwing half a minute.
+BENCHMARK_CAPTURE(BM_QqwingGenerate, simple, Level::Simple)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_QqwingGenerate, easy, Level::Easy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK_CAPTURE(BM_QqwingGenerate, intermediate, Level::Intermediate)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_QqwingGenerate, expert, Level::Expert)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_QqwingGenerate, expert, Level::Expert)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace

@@ -65,8 +65,8 @@ bool SolutionSearch::Load(const PuzzleGrid& givens)
     }
     state_.empty.ForEach([this](int square) {
         const uint8_t* houses = kHouses.housesOf[square];
-        state_.open[square]
-            = static_cast<DigitMask>(kAllDigits & ~(state_.held[houses[0]] | state_.held[houses[1]] | state_.held[houses[2]]));
+        const DigitMask held = state_.held[houses[0]] | state_.held[houses[1]] | state_.held[houses[2]];
+        state_.open[square] = static_cast<DigitMask>(kAllDigits & ~held);
     });
     return true;
 }

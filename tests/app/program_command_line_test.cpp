@@ -219,6 +219,27 @@ TEST(ProgramCommandLineTest, GeneratePrintsNewPuzzlesOfTheLevel)
     EXPECT_NE(once.output, again.output);
 }
 
+// A full disk is a failure, not a run that printed nothing.
+TEST(ProgramCommandLineTest, OutputThatCannotBeWrittenFails)
+{
+    const std::string bookFile = std::string(KADREL_BUILD_DIR) + "/puzzles/simple/simple-01.sdk";
+    const std::pair<QStringList, std::string> cases[] = {
+        {{QStringLiteral("--generate"), QStringLiteral("3"), QStringLiteral("--level"), QStringLiteral("easy")},
+         "kadrel: the puzzles could not be written\n"},
+        {{QStringLiteral("--rate"), QString::fromStdString(bookFile)}, "kadrel: the ratings could not be written\n"},
+    };
+    for (const auto& [arguments, error] : cases) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        QProcess program;
+        program.setProcessEnvironment(WithoutADisplay());
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(QStringLiteral(KADREL_PROGRAM), arguments);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_EQ(program.readAllStandardError().toStdString(), error);
+    }
+}
+
 TEST(ProgramCommandLineTest, StepsOfAFileThatCannotBeReadFail)
 {
     TempFolder folder;
