@@ -3,6 +3,7 @@
 #include "logic/random_source.h"
 #include "logic/solver.h"
 #include "tests/board/grid_text.h"
+#include "tests/logic/qqwing.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,32 @@ TEST_P(GeneratorTest, PuzzlesAreSymmetricMinimalUniqueAndAtTheLevel)
 INSTANTIATE_TEST_SUITE_P(Levels, GeneratorTest,
                          ::testing::Values(Level::Simple, Level::Easy, Level::Intermediate, Level::Expert),
                          [](const auto& info) { return std::string(LevelKey(info.param)); });
+
+// Ours are qqwing's levels: qqwing, solving our puzzles, puts each at the
+// level we made it for.
+TEST(GeneratorTest, QqwingRatesThePuzzlesAtTheirLevel)
+{
+    if (!QqwingInstalled())
+        GTEST_SKIP() << "qqwing is not installed (scripts/packages.sh lists it)";
+    std::string input;
+    std::vector<std::pair<std::string, std::string>> made;
+    for (int level = 0; level < kLevelCount; ++level)
+        for (uint64_t seed = 100; seed < 105; ++seed) {
+            made.emplace_back(GridText(GeneratePuzzle(static_cast<Level>(level), seed)),
+                              LevelKey(static_cast<Level>(level)));
+            input += made.back().first + "\n";
+        }
+    bool ran = false;
+    const std::string output
+        = RunQqwingCommand("qqwing --solve --stats --one-line <<'PUZZLES'\n" + input + "PUZZLES\n", ran);
+    ASSERT_TRUE(ran);
+    const std::vector<std::pair<std::string, std::string>> rated = PuzzlesAndQqwingLevels(output);
+    ASSERT_EQ(rated.size(), made.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(made[i].first);
+        EXPECT_EQ(rated[i].second, made[i].second);
+    }
+}
 
 // A seed and a level stand for a puzzle: the same on every run, machine and
 // build. These lines were made once; a change to them breaks every seed

@@ -1,6 +1,7 @@
 #include "logic/rating.h"
 
 #include "tests/board/grid_text.h"
+#include "tests/logic/qqwing.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,24 @@ TEST(RatingTest, RatesByTheHardestTechniqueTheSolveNeeds)
         EXPECT_EQ(rating.needsTrialAndError, c.needsTrialAndError);
         EXPECT_EQ(rating.steps, c.steps);
         EXPECT_EQ(LevelOf(givens), c.level);
+    }
+}
+
+// A puzzle rated by qqwing and by us gets the same level: fresh puzzles of
+// every level from qqwing, rated by both.
+TEST(RatingTest, AgreesWithQqwingOnItsPuzzles)
+{
+    if (!QqwingInstalled())
+        GTEST_SKIP() << "qqwing is not installed (scripts/packages.sh lists it)";
+    bool ran = false;
+    const std::string output = RunQqwingCommand("qqwing --generate 60 --difficulty any --stats --one-line", ran);
+    ASSERT_TRUE(ran);
+    const std::vector<std::pair<std::string, std::string>> rated = PuzzlesAndQqwingLevels(output);
+    ASSERT_EQ(rated.size(), 60u);
+    for (const auto& [puzzle, level] : rated) {
+        SCOPED_TRACE(puzzle);
+        EXPECT_EQ(LevelKey(RatePuzzle(ToPuzzleGrid(puzzle)).level), level);
+        EXPECT_EQ(LevelKey(LevelOf(ToPuzzleGrid(puzzle))), level);
     }
 }
 
