@@ -1,8 +1,11 @@
 #include "app/accessibility.h"
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/generate_command.h"
+#include "app/rate_command.h"
 #include "app/steps_command.h"
 #include "app/text_command.h"
+#include "logic/generator.h"
 
 #include <QApplication>
 #include <QFile>
@@ -39,8 +42,9 @@ QString AbsoluteFileName(const std::string& typed)
 
 }  // namespace
 
-// The command line is read before Qt starts, so --help, --version,
-// --steps and --text work without a display and Qt sees no argument of ours.
+// The command line is read before Qt starts, so --help, --version, --steps,
+// --text, --rate and --generate work without a display and Qt sees no
+// argument of ours.
 int main(int argc, char* argv[])
 {
     const CommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -59,6 +63,11 @@ int main(int argc, char* argv[])
         std::fputs(printed.standardError.c_str(), stderr);
         return printed.exitStatus;
     }
+    case CommandLine::Action::RatePuzzles:
+        return RatePuzzleFiles(commandLine.files, stdout, stderr);
+    case CommandLine::Action::GeneratePuzzles:
+        return PrintNewPuzzles(commandLine.generateCount, *LevelFromKey(commandLine.generateLevel),
+                               commandLine.seed ? *commandLine.seed : FreshSeed(), stdout, stderr);
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "kadrel: %s\n%s", commandLine.error.c_str(), UsageText().c_str());
         return kExitUsage;

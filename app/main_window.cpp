@@ -343,7 +343,7 @@ void MainWindow::OpenFile(const QString& path)
     commands_->OpenPath(QFile::encodeName(path).toStdString());
 }
 
-void MainWindow::OpenBookPuzzle(const QString& level, quint32 choice)
+void MainWindow::OpenNewPuzzle(Level level, quint64 seed)
 {
-    commands_->OpenBookPuzzle(level.toStdString(), choice);
+    commands_->OpenNewPuzzle(level, seed);
 }

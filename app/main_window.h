@@ -49,9 +49,9 @@ public:
     // dialog has given the path: a file that is neither is reported and
     // changes nothing.
     void OpenFile(const QString& path);
-    // Opens a puzzle of the level from the puzzle book, as Open would;
-    // choice picks which one.
-    void OpenBookPuzzle(const QString& level, quint32 choice);
+    // Starts a new puzzle of the level, made from the seed, as a new board
+    // in Setup.
+    void OpenNewPuzzle(Level level, quint64 seed);
 
 protected:
     bool event(QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "files/board_file.h"
 #include "files/puzzle_text.h"
+#include "logic/generator.h"
 #include "tests/game/fake_shell.h"
 #include "tests/files/board_state.h"
 #include "tests/files/temp_folder.h"
@@ -438,6 +439,29 @@ TEST_F(BoardCommandsTest, OpenOfAPuzzleTextStartsItAsANewUnsavedBoard)
         EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog at " + folder.Path() + "/ cancelled"});
         EXPECT_EQ(ReadBytes(path), c.text);
     }
+}
+
+// A new puzzle starts as a puzzle text does: its givens on a new, unsaved
+// board in Setup, once the player has had the say over unsaved changes.
+TEST_F(BoardCommandsTest, ANewPuzzleOfALevelStartsAsAnUnsavedSetupBoardAfterThePrompt)
+{
+    const PuzzleGrid expected = GeneratePuzzle(Level::Easy, 7);
+    Rig rig;
+    rig.Play(folder.Path("before.SUD"));
+    const std::string before = DescribeBoard(rig.board);
+    rig.Script({"Cancel"});
+    rig.commands.OpenNewPuzzle(Level::Easy, 7);
+    EXPECT_EQ(DescribeBoard(rig.board), before);
+
+    rig.Script({"No"});
+    rig.commands.OpenNewPuzzle(Level::Easy, 7);
+    EXPECT_TRUE(rig.shell.answers.empty());
+    EXPECT_EQ(rig.board.Givens(), expected);
+    EXPECT_EQ(rig.board.GetMode(), BoardMode::Setup);
+    EXPECT_EQ(rig.shell.status[0], "Setup");
+    EXPECT_FALSE(rig.shell.clockRunning);
+    EXPECT_EQ(rig.board.GetFileName(), "");
+    EXPECT_EQ(rig.shell.calls.back(), "repaint window");
 }
 
 TEST_F(BoardCommandsTest, UndoAfterOpenBringsBackTheEarlierBoardAndKeepsTheFilesTime)
