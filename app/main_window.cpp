@@ -103,6 +103,7 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent)
     const std::string puzzleBook = ProgramPuzzleBook();
     shell_->SetPuzzleBook(QFile::decodeName(puzzleBook.c_str()));
     commands_->SetFilePlaces(FilePlaces(puzzleBook, UserDocumentsFolder()));
+    commands_->SetChosenPuzzles(ChosenPuzzles(ProgramStateFolder() + "/collections"));
 
     resize(DialogUnitsToPixelsX(kClientWidthDlu),
            menuBar_->sizeHint().height() + DialogUnitsToPixelsY(kClientHeightDlu));
@@ -341,6 +342,11 @@ void MainWindow::OnBoardCommand(int commandId)
 void MainWindow::OpenFile(const QString& path)
 {
     commands_->OpenPath(QFile::encodeName(path).toStdString());
+}
+
+void MainWindow::OpenPuzzleNumber(const QString& path, int number, const PuzzleGrid& givens)
+{
+    commands_->OpenPuzzleNumber(QFile::encodeName(path).toStdString(), number, givens);
 }
 
 void MainWindow::OpenNewPuzzle(Level level, quint64 seed)

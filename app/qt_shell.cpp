@@ -5,6 +5,7 @@
 #include "app/help_viewer.h"
 #include "app/main_tool_bar.h"
 #include "app/puzzle_book_place.h"
+#include "app/puzzle_chooser.h"
 #include "app/status_part.h"
 #include "files/puzzle_book.h"
 
@@ -144,6 +145,15 @@ std::optional<std::string> QtShell::ChooseSavePath(const std::string& startAt)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);  // the overwrite question is Qt's default
     return RunFileDialog(dialog, {kSudokuFilesFilter, kAllFilesFilter}, startAt);
+}
+
+std::optional<std::size_t> QtShell::ChoosePuzzle(PuzzleCollection& collection, const std::string& path,
+                                                 const PuzzleChoiceStart& start)
+{
+    PuzzleChooser chooser(collection, QFileInfo(PathToQString(path)).fileName(), start, window_);
+    if (chooser.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return chooser.Chosen();
 }
 
 void QtShell::BeginWaitCursor()

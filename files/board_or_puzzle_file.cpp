@@ -10,9 +10,11 @@
 
 namespace {
 
-// Only the first puzzle of a text counts, and it comes near the start even
-// in a collection of many thousands, so no more than this is read.
+// The first puzzle of a text comes near its start, so only this much is
+// searched for it: a large file of something else is soon refused.
 constexpr std::size_t kPuzzleTextStartBytes = 1024 * 1024;
+// A collection is read whole up to this size, some 800,000 puzzles.
+constexpr std::size_t kCollectionBytes = 64 * 1024 * 1024;
 
 // The board reader refuses a file this large for its size alone; it may
 // still be a collection of puzzles.
@@ -43,17 +45,25 @@ OpenedFile OpenBoardOrPuzzle(Board& board, const std::string& path)
         return opened;
     }
 
+    // One byte past the limit tells a file that goes on.
     std::string text;
-    if (const FileResult read = ReadFileStart(path, text, kPuzzleTextStartBytes); !read.ok) {
+    if (const FileResult read = ReadFileStart(path, text, kCollectionBytes + 1); !read.ok) {
         opened.message = read.message;
         return opened;
     }
-    const PuzzleTextResult puzzle = ParsePuzzleText(text);
+    const std::string_view start = std::string_view(text).substr(0, kPuzzleTextStartBytes);
+    const PuzzleTextResult puzzle = ParsePuzzleText(start);
     if (!puzzle.ok) {
-        opened.message = NeitherBoardNorPuzzleMessage(path, loaded.message, puzzle.message, text);
+        opened.message = NeitherBoardNorPuzzleMessage(path, loaded.message, puzzle.message, start);
         return opened;
     }
     opened.kind = OpenedFile::Kind::Puzzle;
     opened.puzzle = puzzle.grid;
+    const bool cut = text.size() > kCollectionBytes;
+    if (cut)
+        text.resize(kCollectionBytes);
+    auto collection = std::make_shared<PuzzleCollection>(std::move(text), cut);
+    if (collection->FindUpTo(2) > 1)
+        opened.collection = std::move(collection);
     return opened;
 }

@@ -6,9 +6,11 @@
 #include "board/board.h"
 #include "files/board_file.h"
 #include "files/board_or_puzzle_file.h"
+#include "files/puzzle_collection.h"
 #include "files/puzzle_text.h"
 #include "logic/generator.h"
 
+#include <algorithm>
 #include <optional>
 
 bool BoardCommands::OnCommand(int commandId)
@@ -108,6 +110,8 @@ bool BoardCommands::OpenPath(const std::string& path)
         shell_.ShowError(opened.message, "Open");
         return false;
     case OpenedFile::Kind::Puzzle:
+        if (opened.collection)
+            return ChooseFromCollection(path, *opened.collection);
         StartPuzzle(opened.puzzle);
         return true;
     case OpenedFile::Kind::Board:
@@ -128,6 +132,35 @@ void BoardCommands::StartPuzzle(const PuzzleGrid& givens)
     board_.NewPuzzle(givens);
     game_.SwitchMode(BoardMode::Setup);
     shell_.RepaintWindow();
+}
+
+// The chooser starts on the puzzle after the one chosen last time, so the
+// next of a series is one key (Enter) away.
+bool BoardCommands::ChooseFromCollection(const std::string& path, PuzzleCollection& collection)
+{
+    PuzzleChoiceStart start;
+    if (const std::optional<int> last = chosen_.LastChosen(path)) {
+        // The file may have changed since: a number past its end is forgotten.
+        const std::size_t index = static_cast<std::size_t>(*last) - 1;
+        if (collection.FindUpTo(index + 2) > index) {
+            start.lastChosen = index;
+            start.selected = std::min(index + 1, collection.Known() - 1);
+        }
+    }
+    const std::optional<std::size_t> chosen = shell_.ChoosePuzzle(collection, path, start);
+    if (!chosen || *chosen >= collection.Known())
+        return false;
+    chosen_.Remember(path, static_cast<int>(*chosen) + 1);
+    StartPuzzle(collection.At(*chosen).grid);
+    return true;
+}
+
+void BoardCommands::OpenPuzzleNumber(const std::string& path, int number, const PuzzleGrid& givens)
+{
+    if (!QuerySaveChanges())
+        return;
+    chosen_.Remember(path, number);
+    StartPuzzle(givens);
 }
 
 void BoardCommands::OnPaste()
