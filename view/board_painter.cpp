@@ -113,7 +113,8 @@ void BoardPainter::Paint(Canvas& canvas, int left, int top, int width, int heigh
     for (int i = 0; i < 9; ++i) {
         const Colour background = i % 2 != 0 ? kWhite : printMode ? kLightGrey : kPaleCyan;
         PaintBox(canvas, board_.GetBox(i), left + metrics_.boxWidth * (i % 3), top + metrics_.boxHeight * (i / 3),
-                 metrics_.boxWidth, metrics_.boxHeight, background, printMode, candidateFont, digitFont, mode);
+                 metrics_.boxWidth, metrics_.boxHeight, background, printMode, candidateFont, digitFont, mode,
+                 paperInk_);
     }
 
     canvas.Delete(digitFont);
@@ -160,18 +161,18 @@ int BoardPainter::SubGridWidth(int dpiY, bool printMode)
 
 void BoardPainter::PaintBox(Canvas& canvas, const Box& box, int left, int top, int width, int height,
                             Colour background, bool printMode, Canvas::Object candidateFont,
-                            Canvas::Object digitFont, BoardMode mode)
+                            Canvas::Object digitFont, BoardMode mode, bool paperInk)
 {
     const int w = width / 3;
     const int h = height / 3;
     for (int j = 0; j < 9; ++j)
         PaintCell(canvas, box.cells[j], left + w * (j % 3), top + h * (j / 3), w, h, background,
-                  printMode, candidateFont, digitFont, mode);
+                  printMode, candidateFont, digitFont, mode, paperInk);
 }
 
 void BoardPainter::PaintCell(Canvas& canvas, const Cell& cell, int left, int top, int width, int height,
                              Colour background, bool printMode, Canvas::Object candidateFont,
-                             Canvas::Object digitFont, BoardMode mode)
+                             Canvas::Object digitFont, BoardMode mode, bool paperInk)
 {
     const Canvas::Object brush = canvas.CreateBrush(background);
     const Canvas::Object oldFont = canvas.Select(candidateFont);
@@ -196,7 +197,7 @@ void BoardPainter::PaintCell(Canvas& canvas, const Cell& cell, int left, int top
     case Content::Digit:
         canvas.Select(digitFont);
         DrawCentred(canvas, std::to_string(cell.selected), left, top, width, height,
-                    cell.given != 0 ? kGrey : kBlack);
+                    (cell.given != 0) != paperInk ? kGrey : kBlack);
         break;
     case Content::Nothing:
         break;

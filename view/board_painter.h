@@ -21,6 +21,10 @@ public:
     void Paint(Canvas& canvas, int left, int top, int width, int height, bool printMode);
     const LayoutMetrics& Metrics() const { return metrics_; }
 
+    // A puzzle printed to be solved with a pen: its givens black, and any
+    // other digit (of a solution) grey, the other way round from the screen.
+    void SetPaperInk(bool paperInk) { paperInk_ = paperInk; }
+
     // The size in tenths of a point, one tenth below the first probe whose
     // digits reach 95 % of the box's width or height.
     static int FitFontSize(Canvas& canvas, const std::string& face, int boxWidth, int boxHeight);
@@ -33,12 +37,13 @@ public:
     // The nine squares of one box.
     static void PaintBox(Canvas& canvas, const Box& box, int left, int top, int width, int height,
                          Colour background, bool printMode, Canvas::Object candidateFont,
-                         Canvas::Object digitFont, BoardMode mode);
+                         Canvas::Object digitFont, BoardMode mode, bool paperInk = false);
     static void PaintCell(Canvas& canvas, const Cell& cell, int left, int top, int width, int height,
                           Colour background, bool printMode, Canvas::Object candidateFont,
-                          Canvas::Object digitFont, BoardMode mode);
+                          Canvas::Object digitFont, BoardMode mode, bool paperInk = false);
 
 private:
     const Board& board_;
     LayoutMetrics metrics_;
+    bool paperInk_ = false;
 };
