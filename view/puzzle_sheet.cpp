@@ -45,9 +45,9 @@ bool IsPuzzlesPerPage(int perPage)
 std::vector<SheetSlot> LayOutSheet(int width, int height, int perPage, int captionHeight)
 {
     const Shape shape = ShapeOf(perPage);
-    std::vector<SheetSlot> slots;
+    std::vector<SheetSlot> places;
     if (shape.columns == 0 || width <= 0 || height <= 0)
-        return slots;
+        return places;
     const int shareWidth = width / shape.columns;
     const int shareHeight = height / shape.rows;
     const int gap = GapOf(shareWidth, shareHeight);
@@ -60,9 +60,9 @@ std::vector<SheetSlot> LayOutSheet(int width, int height, int perPage, int capti
             slot.left = column * shareWidth + (shareWidth - side) / 2;
             slot.top = row * shareHeight + (shareHeight - side - captionHeight) / 2;
             slot.captionTop = slot.top + side + captionHeight / 4;
-            slots.push_back(slot);
+            places.push_back(slot);
         }
-    return slots;
+    return places;
 }
 
 FontSpec SheetCaptionFont(int dpiY)
@@ -70,12 +70,12 @@ FontSpec SheetCaptionFont(int dpiY)
     return FontSpec{"Arial", 110, kNormalWeight, dpiY};
 }
 
-void PaintSheet(Canvas& canvas, const std::vector<SheetSlot>& slots, const std::vector<SheetPuzzle>& puzzles,
+void PaintSheet(Canvas& canvas, const std::vector<SheetSlot>& places, const std::vector<SheetPuzzle>& puzzles,
                 bool solutions)
 {
-    const std::size_t count = std::min(slots.size(), puzzles.size());
+    const std::size_t count = std::min(places.size(), puzzles.size());
     for (std::size_t k = 0; k < count; ++k) {
-        const SheetSlot& slot = slots[k];
+        const SheetSlot& slot = places[k];
         const SheetPuzzle& puzzle = puzzles[k];
         // A Setup board shows its digits and no candidates.
         Board board;
@@ -95,7 +95,7 @@ void PaintSheet(Canvas& canvas, const std::vector<SheetSlot>& slots, const std::
     canvas.SetBackgroundMode(BackgroundMode::Transparent);
     for (std::size_t k = 0; k < count; ++k) {
         const TextSize size = canvas.TextExtent(puzzles[k].caption);
-        canvas.TextOut(slots[k].left + (slots[k].side - size.width) / 2, slots[k].captionTop, puzzles[k].caption);
+        canvas.TextOut(places[k].left + (places[k].side - size.width) / 2, places[k].captionTop, puzzles[k].caption);
     }
     canvas.Select(previous);
     canvas.Delete(font);

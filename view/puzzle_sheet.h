@@ -39,7 +39,7 @@ std::vector<SheetSlot> LayOutSheet(int width, int height, int perPage, int capti
 // The caption font for a device, about 11 points.
 FontSpec SheetCaptionFont(int dpiY);
 
-// Draws one page: the puzzles (at most as many as slots) in their slots,
+// Draws one page: the puzzles (at most as many as places) in their places,
 // as puzzles or, with solutions set, as their solutions.
-void PaintSheet(Canvas& canvas, const std::vector<SheetSlot>& slots, const std::vector<SheetPuzzle>& puzzles,
+void PaintSheet(Canvas& canvas, const std::vector<SheetSlot>& places, const std::vector<SheetPuzzle>& puzzles,
                 bool solutions);

@@ -38,7 +38,7 @@ TEST(PuzzleSheetTest, LaysOutOneTwoFourOrSixGridsAPage)
 {
     struct Case {
         int perPage;
-        std::vector<std::string> slots;
+        std::vector<std::string> places;
     };
     // A share's gap is a twentieth of its shorter side: 239 pixels for the
     // whole area, so one grid is 4314 wide at most, 4293 in units of 27.
@@ -55,16 +55,16 @@ TEST(PuzzleSheetTest, LaysOutOneTwoFourOrSixGridsAPage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.perPage) + " a page");
-        const std::vector<SheetSlot> slots = LayOutSheet(kWidth, kHeight, c.perPage, kCaption);
+        const std::vector<SheetSlot> places = LayOutSheet(kWidth, kHeight, c.perPage, kCaption);
         std::vector<std::string> described;
-        for (const SheetSlot& slot : slots) {
+        for (const SheetSlot& slot : places) {
             described.push_back(Describe(slot));
             EXPECT_EQ(slot.side % 27, 0);
             EXPECT_GE(slot.left, 0);
             EXPECT_LE(slot.left + slot.side, kWidth);
             EXPECT_LE(slot.captionTop + kCaption, kHeight) << "the caption is on the page";
         }
-        EXPECT_EQ(described, c.slots);
+        EXPECT_EQ(described, c.places);
     }
     for (const int odd : {0, 3, 5, 8}) {
         EXPECT_FALSE(IsPuzzlesPerPage(odd));
@@ -93,12 +93,12 @@ TEST(PuzzleSheetTest, PaintsGivensBlackWithoutCandidatesAndSolutionsWithTheirOwn
     const std::vector<SheetPuzzle> puzzles = {{puzzle, solution, "Easy puzzle, code 0000-00011"},
                                               {puzzle, solution, "Easy puzzle, code 0000-00022"},
                                               {puzzle, solution, "Easy puzzle, code 0000-00033"}};
-    const std::vector<SheetSlot> slots = LayOutSheet(kWidth, kHeight, 4, kCaption);
+    const std::vector<SheetSlot> places = LayOutSheet(kWidth, kHeight, 4, kCaption);
 
     for (const bool solutions : {false, true}) {
         SCOPED_TRACE(solutions ? "solutions" : "puzzles");
         RecordingCanvas canvas(600, 96);
-        PaintSheet(canvas, slots, puzzles, solutions);
+        PaintSheet(canvas, places, puzzles, solutions);
         EXPECT_EQ(canvas.Leftovers(), std::vector<std::string>{});
 
         const std::vector<std::string> digits = DigitsDrawn(canvas);
@@ -120,8 +120,8 @@ TEST(PuzzleSheetTest, PaintsGivensBlackWithoutCandidatesAndSolutionsWithTheirOwn
             ASSERT_NE(caption, drawing.end()) << puzzles[k].caption;
             const TextSize size = RecordingCanvas::ArialLike(SheetCaptionFont(600), puzzles[k].caption);
             EXPECT_EQ(caption->substr(0, caption->find(" \"")),
-                      "text " + std::to_string(slots[k].left + (slots[k].side - size.width) / 2) + "," +
-                          std::to_string(slots[k].captionTop));
+                      "text " + std::to_string(places[k].left + (places[k].side - size.width) / 2) + "," +
+                          std::to_string(places[k].captionTop));
         }
     }
 }
