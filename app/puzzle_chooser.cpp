@@ -147,8 +147,10 @@ void PuzzleChooser::ShowProgress()
     } else {
         QString heading = tr("“%1” holds %2 puzzles.").arg(fileName_, Count(found));
         if (collection_.Unreadable() > 0)
-            heading += QLatin1Char(' ') + tr("%n passage(s) that could not be read are left out.", nullptr,
-                                             collection_.Unreadable());
+            heading += QLatin1Char(' ') + (collection_.Unreadable() == 1
+                                               ? tr("1 passage that could not be read is left out.")
+                                               : tr("%1 passages that could not be read are left out.")
+                                                     .arg(collection_.Unreadable()));
         if (collection_.Cut())
             heading += QLatin1Char(' ') + tr("The file is too large to read to its end.");
         heading_->setText(heading);
