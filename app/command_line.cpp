@@ -192,7 +192,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             if (!typed)
                 return Refuse("option '--puzzle-code' needs the code printed under a puzzle");
             if (!ReadPuzzleCode(*typed))
-                return Refuse("'" + *typed + "' is not a puzzle code: it has nine letters and digits, as 7K3M-9QX2A");
+                return Refuse("'" + *typed + "' is not a puzzle code: it has nine letters and digits, as 7K3M-9QX20");
             result.puzzleCode = *typed;
         } else if (IsOptionNamed(argument, "--seed")) {
             const std::optional<std::string> typed = TakeValue(arguments, index, "--seed");

@@ -9,7 +9,7 @@
 
 // A short code for a made puzzle, printed under it on paper, from which the
 // same puzzle is made again: its level and seed in nine letters and digits,
-// "7K3M-9QX2A". The last one checks the others, so a code copied wrong is
+// "7K3M-9QX20". The last one checks the others, so a code copied wrong is
 // refused, not taken for another puzzle. Letters that look alike are read
 // alike (O as 0, I and L as 1), in either case, with or without the dash.
 

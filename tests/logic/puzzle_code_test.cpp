@@ -58,7 +58,7 @@ TEST(PuzzleCodeTest, ReadsCodesAsPeopleCopyThem)
 
 TEST(PuzzleCodeTest, RefusesTextThatIsNoCodeAndEverySymbolCopiedWrong)
 {
-    for (const char* text : {"", "7K3M", "7K3M-9QX2AA", "7K3M-9QX2U", "7K3M_9QX2A", "ÄK3M-9QX2A"}) {
+    for (const char* text : {"", "7K3M", "7K3M-9QX20A", "7K3M-9QX2U", "7K3M_9QX2A", "ÄK3M-9QX2A"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ReadPuzzleCode(text), std::nullopt);
     }
