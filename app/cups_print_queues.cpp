@@ -11,6 +11,17 @@ std::string QueueName(const std::string& queue)
     return queue.substr(0, queue.find('/'));
 }
 
+// libcups tells a missing queue from a server that is down only by trying
+// to reach the server.
+bool ServerAnswers()
+{
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
+}
+
 std::string OptionOf(const cups_dest_t& dest, const char* name)
 {
     const char* value = cupsGetOption(name, dest.num_options, dest.options);
@@ -28,7 +39,7 @@ PrintQueues::Queue CupsPrintQueues::Ask(const std::string& queue)
     cups_dest_t* dest =
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), instance.empty() ? nullptr : instance.c_str());
     if (!dest) {
-        state.reach = cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? Queue::Reach::NoQueue : Queue::Reach::NoServer;
+        state.reach = ServerAnswers() ? Queue::Reach::NoQueue : Queue::Reach::NoServer;
         return state;
     }
     // A queue that does not say is taken to accept, as CUPS's own tools do.
