@@ -70,7 +70,7 @@ PuzzleChooser::PuzzleChooser(PuzzleCollection& collection, const QString& fileNa
     columns->resizeSection(PuzzleListModel::NumberColumn, digit * 9);
     columns->resizeSection(PuzzleListModel::GivensColumn, digit * 7);
     columns->resizeSection(PuzzleListModel::LevelColumn, digit * 16);
-    columns->resizeSection(PuzzleListModel::TechniqueColumn, digit * 20);
+    columns->resizeSection(PuzzleListModel::TechniqueColumn, digit * 30);
 
     progress_ = new QLabel(this);
 
@@ -86,7 +86,7 @@ PuzzleChooser::PuzzleChooser(PuzzleCollection& collection, const QString& fileNa
     layout->addWidget(table_, 1);
     layout->addWidget(progress_);
     layout->addWidget(buttons);
-    resize(digit * 90, table_->verticalHeader()->defaultSectionSize() * 22);
+    resize(digit * 100, table_->verticalHeader()->defaultSectionSize() * 22);
 
     connect(table_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
