@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/puzzle_chooser.h"
 #include "app/puzzle_list_model.h"
+#include "app/step_words.h"
 #include "files/puzzle_collection.h"
 #include "files/puzzle_text.h"
 #include "logic/generator.h"
@@ -97,12 +98,7 @@ TEST(PuzzleChooserTest, ListsEveryPuzzleRatedAndFiltersByLevel)
         EXPECT_EQ(rating.level, kEntries[k].level);
         const std::string technique = rating.needsTrialAndError
                                           ? "Trial and error"
-                                          : chooser.Table()
-                                                ->model()
-                                                ->index(k, PuzzleListModel::TechniqueColumn)
-                                                .data()
-                                                .toString()
-                                                .toStdString();
+                                          : StepWords::TechniqueName(rating.hardest).toStdString();
         expected.push_back(std::to_string(k + 1) + " | " + std::to_string(Givens(k)) + " | " +
                            levels[static_cast<int>(kEntries[k].level)] + " | " + technique + " | " +
                            kEntries[k].comment);
