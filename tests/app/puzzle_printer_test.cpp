@@ -91,6 +91,51 @@ TEST(PuzzlePrinterTest, APdfOfPuzzlesGivesTheirGivensAndCodesAndThenTheirSolutio
     }
 }
 
+// One a page, each line of the page's text is a row of the grid: its
+// givens, left to right, are those of the puzzle's row.
+TEST(PuzzlePrinterTest, EachRowOfAPrintedGridReadsBackAsItsGivens)
+{
+    PuzzlePrintRequest request;
+    request.count = 2;
+    request.level = Level::Simple;
+    request.firstSeed = 9;
+    const std::vector<SheetPuzzle> puzzles = MakeSheetPuzzles(request);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("rows.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(300);
+    printer.setOutputFileName(path);
+    ASSERT_TRUE(PrintPuzzleSheets(puzzles, 1, false, printer));
+
+    PdfReader pdf(path);
+    const QStringList pages = pdf.Text(true).split(QChar('\f'));
+    ASSERT_GE(pages.size(), 2) << pdf.Error().toStdString();
+    for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        SCOPED_TRACE(puzzles[k].caption);
+        std::vector<std::string> expected, read;
+        for (int row = 0; row < 9; ++row) {
+            std::string digits;
+            for (int column = 0; column < 9; ++column)
+                if (const int digit = puzzles[k].givens[row * 9 + column])
+                    digits += static_cast<char>('0' + digit);
+            if (!digits.empty())
+                expected.push_back(digits);
+        }
+        for (const QString& line : pages[static_cast<int>(k)].split(QChar('\n'))) {
+            if (line.contains(QStringLiteral("code")))
+                continue;
+            std::string digits;
+            for (const QChar c : line)
+                if (c >= '1' && c <= '9')
+                    digits += c.toLatin1();
+            if (!digits.empty())
+                read.push_back(digits);
+        }
+        EXPECT_EQ(read, expected);
+    }
+}
+
 TEST(PuzzlePrinterTest, TheCodeUnderAPuzzleMakesItAgain)
 {
     PuzzlePrintRequest request;
