@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/status_part.h"
 #include "app/status_part_accessible.h"
+#include "tests/app/modal_answerer.h"
 #include "tests/view/accessible_events.h"
 #include "view/board_accessible.h"
 #include "view/board_window.h"
@@ -54,7 +55,10 @@ TEST_F(MainWindowAccessibilityTest, StatusPartsAreLabelsThatSayWhatTheyShow)
     EXPECT_EQ(mode->text(QAccessible::Name), QStringLiteral("Setup"));
     EXPECT_EQ(hint->text(QAccessible::Name), QStringLiteral("Left-click to select, Right-click to remove"));
 
-    window.OnCommand(ID_MODE_PLAY);
+    {
+        ModalAnswerer givens;  // an empty board has many solutions
+        window.OnCommand(ID_MODE_PLAY);
+    }
     EXPECT_EQ(events.Take(), (std::vector<std::string>{"name Playing - 0:00",
                                                         "name Left-click to select, Right-click to toggle"}));
     for (int tick = 0; tick < 10; ++tick) {
@@ -94,7 +98,10 @@ TEST_F(MainWindowAccessibilityTest, ToolBarButtonsAreNamedAndOnlyTheModeButtonsT
         EXPECT_EQ(button->state().checked, c.checked);
         EXPECT_EQ(window.ToolBar()->IsPressed(c.id), c.checked);
     }
-    window.OnCommand(ID_MODE_PLAY);
+    {
+        ModalAnswerer givens;
+        window.OnCommand(ID_MODE_PLAY);
+    }
     EXPECT_TRUE(Button(ID_MODE_PLAY)->state().checked);
     EXPECT_FALSE(Button(ID_MODE_SETUP)->state().checked);
 }
@@ -103,6 +110,8 @@ TEST_F(MainWindowAccessibilityTest, ToolBarButtonsAreNamedAndOnlyTheModeButtonsT
 // separators, fillers that hold nothing, and the bars that hold the controls.
 void CollectUnnamed(QAccessibleInterface* node, const std::string& path, std::vector<std::string>& unnamed)
 {
+    if (node->state().invisible)
+        return;  // not shown, so not read: the hint's line while it holds no hint
     const QAccessible::Role role = node->role();
     const bool container = role == QAccessible::MenuBar || role == QAccessible::PopupMenu
                            || role == QAccessible::ToolBar || role == QAccessible::StatusBar;

@@ -199,7 +199,22 @@ def run(events):
         raise Failure("Tab never reached " + name)
 
     press_button("Play")
+    # One given leaves many solutions: a box says so, and its OK starts play.
+    # With no window manager here, the window is given the focus back by hand.
+    find(app, "alert", "Play")
+    xdotool("key", "Return")
     wait_for("Playing", lambda: mode.name == "Playing - 0:00")
+    xdotool("windowfocus", "--sync", window)
+
+    # H: the hint appears as a notification, which a screen reader reads out
+    # as it is shown.
+    shown = []
+    pyatspi.Registry.registerEventListener(lambda e: shown.append((e.source.name, e.detail1)),
+                                           "object:state-changed:showing")
+    xdotool("key", "h")
+    several = "These givens have more than one solution, so logic alone will not finish this puzzle."
+    find(app, "notification", several)
+    wait_for("the hint to be shown", lambda: (several, 1) in shown)
 
     # Playing: the arrow brings the focus back to the board and moves on.
     events.clear()
