@@ -2,10 +2,11 @@
 
 #include "app/about_dialog.h"
 #include "app/main_window.h"
+#include "logic/generator.h"
 
-#include <QRandomGenerator>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -28,10 +29,8 @@ bool App::InitInstance()
         // Opened once the window is up, so a refusal's message has it as owner.
         if (!fileToOpen_.isEmpty())
             QTimer::singleShot(0, &window, [&window, this] { window.OpenFile(fileToOpen_); });
-        else if (!puzzleLevel_.isEmpty())
-            QTimer::singleShot(0, &window, [&window, this] {
-                window.OpenBookPuzzle(puzzleLevel_, QRandomGenerator::global()->generate());
-            });
+        else if (const std::optional<Level> level = LevelFromKey(puzzleLevel_.toStdString()))
+            QTimer::singleShot(0, &window, [&window, level] { window.OpenNewPuzzle(*level, FreshSeed()); });
         window.exec();
     }
     return false;

@@ -4,12 +4,12 @@
 
 // The program's start-up: the About box as a three-second splash, then the
 // main window until the user leaves it. A board file named on the command
-// line, or a random puzzle of a level from the puzzle book, is opened in the
-// main window, as the Open command would.
+// line is opened in the main window, as the Open command would; a level
+// named there starts a new puzzle of that level, made on the spot.
 class App {
 public:
     // fileToOpen: an absolute path, or empty for the empty Setup board.
-    // puzzleLevel: a level of the puzzle book, or empty for none.
+    // puzzleLevel: "simple" ... "expert", or empty for none.
     explicit App(QString fileToOpen = QString(), QString puzzleLevel = QString());
 
     // Always false: the program ends when the main window does.

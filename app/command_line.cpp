@@ -1,8 +1,7 @@
 #include "app/command_line.h"
 
-#include "files/puzzle_book.h"
+#include "logic/rating.h"
 
-#include <cctype>
 #include <cstddef>
 #include <utility>
 
@@ -30,25 +29,57 @@ bool IsOption(const std::string& argument)
 // "simple, easy, intermediate or expert"
 std::string LevelChoices()
 {
-    const std::vector<std::string>& levels = PuzzleBook::Levels();
     std::string choices;
-    for (std::size_t index = 0; index < levels.size(); ++index) {
-        if (index > 0)
-            choices += index + 1 == levels.size() ? " or " : ", ";
-        choices += levels[index];
+    for (int level = 0; level < kLevelCount; ++level) {
+        if (level > 0)
+            choices += level + 1 == kLevelCount ? " or " : ", ";
+        choices += LevelKey(static_cast<Level>(level));
     }
     return choices;
 }
 
-std::string Lowercase(std::string word)
+// "--name", or "--name=value".
+bool IsOptionNamed(const std::string& argument, const std::string& name)
 {
-    for (char& letter : word)
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return word;
+    return argument == name || argument.rfind(name + "=", 0) == 0;
 }
 
-const std::string kPuzzleOption = "--puzzle";
-const std::string kStepsOption = "--steps";
+// The value of the option at index: joined to it by '=', or the argument
+// after it, which is then used up. Nothing when there is none.
+std::optional<std::string> TakeValue(const std::vector<std::string>& arguments, std::size_t& index,
+                                     const std::string& name)
+{
+    const std::string& argument = arguments[index];
+    if (argument != name)
+        return argument.substr(name.size() + 1);
+    if (index + 1 < arguments.size())
+        return arguments[++index];
+    return std::nullopt;
+}
+
+// A whole number in decimal digits alone, no sign, that fits 64 bits.
+std::optional<uint64_t> WholeNumber(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    uint64_t value = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        const uint64_t add = static_cast<uint64_t>(digit - '0');
+        if (value > (UINT64_MAX - add) / 10)
+            return std::nullopt;
+        value = value * 10 + add;
+    }
+    return value;
+}
+
+std::optional<std::string> LevelOrNothing(const std::string& typed)
+{
+    if (const std::optional<Level> level = LevelFromKey(typed))
+        return std::string(LevelKey(*level));
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -56,59 +87,123 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine result;
     bool optionsEnded = false;
+    bool steps = false, rate = false, generate = false;
+    std::string stepsFile;
+    std::vector<std::string> names;  // every file named, --steps's too, in order
     // By index, so an option can take the argument after it as its value.
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
-        if (!optionsEnded && IsOption(argument)) {
-            if (argument == "--") {
-                optionsEnded = true;
-            } else if (argument == "--help" || argument == "-h") {
-                return Only(CommandLine::Action::ShowHelp);
-            } else if (argument == "--version") {
-                return Only(CommandLine::Action::ShowVersion);
-            } else if (argument == kPuzzleOption || argument.rfind(kPuzzleOption + "=", 0) == 0) {
-                std::string level;
-                if (argument != kPuzzleOption) {
-                    level = argument.substr(kPuzzleOption.size() + 1);
-                } else if (index + 1 < arguments.size()) {
-                    level = arguments[++index];
-                } else {
-                    return Refuse("option '--puzzle' needs a level: " + LevelChoices());
-                }
-                if (!PuzzleBook::IsLevel(Lowercase(level)))
-                    return Refuse("unknown puzzle level '" + level + "': choose " + LevelChoices());
-                result.puzzleLevel = Lowercase(level);
-            } else if (argument == kStepsOption || argument.rfind(kStepsOption + "=", 0) == 0) {
-                std::string file;
-                if (argument != kStepsOption) {
-                    file = argument.substr(kStepsOption.size() + 1);
-                } else if (index + 1 < arguments.size()) {
-                    file = arguments[++index];
-                } else {
-                    return Refuse("option '--steps' needs a file");
-                }
-                if (file.empty())
-                    return Refuse("the board file's name is empty");
-                if (!result.file.empty())
-                    return Refuse("only one board file can be opened, not both '" + result.file + "' and '" + file +
-                                  "'");
-                result.file = file;
-                result.action = CommandLine::Action::PrintSteps;
-            } else {
-                return Refuse("unknown option '" + argument + "'");
-            }
+        if (optionsEnded || !IsOption(argument)) {
+            if (argument.empty())
+                return Refuse("the board file's name is empty");
+            names.push_back(argument);
             continue;
         }
-        if (argument.empty())
-            return Refuse("the board file's name is empty");
-        if (!result.file.empty())
-            return Refuse("only one board file can be opened, not both '" + result.file + "' and '" + argument + "'");
-        result.file = argument;
+        if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            return Only(CommandLine::Action::ShowHelp);
+        } else if (argument == "--version") {
+            return Only(CommandLine::Action::ShowVersion);
+        } else if (IsOptionNamed(argument, "--puzzle") || IsOptionNamed(argument, "--level")) {
+            const std::string option = argument.substr(0, argument.find('='));
+            const std::optional<std::string> typed = TakeValue(arguments, index, option);
+            if (!typed)
+                return Refuse("option '" + option + "' needs a level: " + LevelChoices());
+            const std::optional<std::string> level = LevelOrNothing(*typed);
+            if (!level)
+                return Refuse("unknown puzzle level '" + *typed + "': choose " + LevelChoices());
+            (option == "--puzzle" ? result.puzzleLevel : result.generateLevel) = *level;
+        } else if (IsOptionNamed(argument, "--steps")) {
+            const std::optional<std::string> file = TakeValue(arguments, index, "--steps");
+            if (!file)
+                return Refuse("option '--steps' needs a file");
+            if (file->empty())
+                return Refuse("the board file's name is empty");
+            steps = true;
+            stepsFile = *file;
+            names.push_back(*file);
+        } else if (IsOptionNamed(argument, "--text")) {
+            const std::optional<std::string> file = TakeValue(arguments, index, "--text");
+            if (!file)
+                return Refuse("option '--text' needs a file");
+            if (file->empty())
+                return Refuse("the file's name after '--text' is empty");
+            result.textFile = *file;
+        } else if (IsOptionNamed(argument, "--rate")) {
+            // The files are the names given anywhere; --rate=FILE names the first.
+            rate = true;
+            if (argument != "--rate") {
+                const std::string file = argument.substr(std::string("--rate=").size());
+                if (file.empty())
+                    return Refuse("the board file's name is empty");
+                names.push_back(file);
+            }
+        } else if (IsOptionNamed(argument, "--generate")) {
+            const std::optional<std::string> typed = TakeValue(arguments, index, "--generate");
+            if (!typed)
+                return Refuse("option '--generate' needs a number of puzzles");
+            const std::optional<uint64_t> count = WholeNumber(*typed);
+            if (!count || *count == 0)
+                return Refuse("the number of puzzles to generate must be a whole number from 1 up, not '" + *typed +
+                              "'");
+            generate = true;
+            result.generateCount = *count;
+        } else if (IsOptionNamed(argument, "--seed")) {
+            const std::optional<std::string> typed = TakeValue(arguments, index, "--seed");
+            if (!typed)
+                return Refuse("option '--seed' needs a number");
+            result.seed = WholeNumber(*typed);
+            if (!result.seed)
+                return Refuse("the seed must be a whole number from 0 to 18446744073709551615, not '" + *typed + "'");
+        } else {
+            return Refuse("unknown option '" + argument + "'");
+        }
     }
-    if (result.action == CommandLine::Action::PrintSteps && !result.puzzleLevel.empty())
-        return Refuse("print the steps for '" + result.file + "' or open a puzzle from the book, not both");
-    if (!result.file.empty() && !result.puzzleLevel.empty())
-        return Refuse("open either the board file '" + result.file + "' or a puzzle from the book, not both");
+
+    if (!result.textFile.empty()) {
+        if (!names.empty() || !result.puzzleLevel.empty() || steps || rate || generate)
+            return Refuse("option '--text' prints the puzzle of one file and opens no window: give it alone");
+        result.action = CommandLine::Action::PrintText;
+        return result;
+    }
+
+    // Each of these is a whole run of its own: two of them make no sense.
+    const bool openFile = !steps && !rate && !names.empty();
+    const std::pair<bool, std::string> asks[] = {
+        {steps, "print the steps for '" + stepsFile + "'"},
+        {rate, "rate puzzle files"},
+        {openFile, "open the board file '" + (names.empty() ? std::string() : names.front()) + "'"},
+        {generate, "generate puzzles"},
+        {!result.puzzleLevel.empty(), "make a new puzzle"},
+    };
+    std::vector<std::string> asked;
+    for (const auto& [given, words] : asks)
+        if (given)
+            asked.push_back(words);
+    if (asked.size() > 1)
+        return Refuse(asked[0] + " or " + asked[1] + ", not both");
+
+    if (!rate && names.size() > 1)
+        return Refuse("only one board file can be opened, not both '" + names[0] + "' and '" + names[1] + "'");
+    if (!generate && !result.generateLevel.empty())
+        return Refuse("option '--level' goes with '--generate N'");
+    if (!generate && result.seed)
+        return Refuse("option '--seed' goes with '--generate N'");
+    if (rate) {
+        if (names.empty())
+            return Refuse("option '--rate' needs a file");
+        result.action = CommandLine::Action::RatePuzzles;
+        result.files = std::move(names);
+    } else if (generate) {
+        if (result.generateLevel.empty())
+            return Refuse("option '--generate' needs '--level LEVEL': " + LevelChoices());
+        result.action = CommandLine::Action::GeneratePuzzles;
+    } else if (!names.empty()) {
+        result.file = names.front();
+        if (steps)
+            result.action = CommandLine::Action::PrintSteps;
+    }
     return result;
 }
 
@@ -117,14 +212,28 @@ std::string UsageText()
     return "Usage: kadrel [FILE]\n"
            "  or:  kadrel --puzzle LEVEL\n"
            "  or:  kadrel --steps FILE\n"
+           "  or:  kadrel --text FILE\n"
+           "  or:  kadrel --rate FILE...\n"
+           "  or:  kadrel --generate N --level LEVEL [--seed S]\n"
            "Helps you solve 9x9 Sudoku puzzles. Opens FILE, a board file (.SUD) or a\n"
-           "puzzle text (81 squares, one line or drawn as a grid), if given.\n"
+           "puzzle text (81 squares on one line, or a grid of nine rows), if given.\n"
            "\n"
-           "      --puzzle LEVEL  open a random puzzle of LEVEL from the Puzzle Book:\n"
+           "      --puzzle LEVEL  start with a new puzzle of LEVEL, made on the spot:\n"
            "                      simple, easy, intermediate or expert\n"
            "      --steps FILE    solve the givens of FILE by logic and print each step,\n"
            "                      one a line (technique, effect, explanation), then\n"
            "                      'solved' or 'stuck'; needs no display\n"
+           "      --text FILE     print the givens of FILE's puzzle as one line of 81\n"
+           "                      characters ('.' for an empty square) and exit, or\n"
+           "                      say why it holds none and exit with status 1\n"
+           "      --rate FILE...  rate the puzzle in each FILE: a line each with the\n"
+           "                      file's name, the level, the hardest technique and\n"
+           "                      the number of givens; needs no display\n"
+           "      --generate N    print N new puzzles, one line of 81 characters each,\n"
+           "                      with '.' for an empty square; needs no display\n"
+           "      --level LEVEL   the level of the puzzles --generate makes\n"
+           "      --seed S        make the puzzles of seed S (a whole number), the same\n"
+           "                      on every run; without it, new ones each time\n"
            "  -h, --help          show this help and exit\n"
            "      --version       show the version and exit\n";
 }

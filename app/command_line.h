@@ -1,28 +1,41 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 // What the command line asks for: `kadrel [FILE]`, `kadrel --puzzle LEVEL`,
-// `kadrel --steps FILE`, `--help` or `--version`.
+// `kadrel --steps FILE`, `kadrel --text FILE`, `kadrel --rate FILE...`,
+// `kadrel --generate N --level LEVEL [--seed S]`, `--help` or `--version`.
 // Parsing is pure, so it runs before Qt and without a display.
 struct CommandLine {
-    enum class Action { Run, ShowHelp, ShowVersion, PrintSteps, Refuse };
+    enum class Action { Run, ShowHelp, ShowVersion, PrintSteps, PrintText, RatePuzzles, GeneratePuzzles, Refuse };
 
     Action action = Action::Run;
     std::string file;   // the board file to open (or for PrintSteps, to solve), as typed; empty for none
-    // The level of the puzzle book ("simple" ... "expert") to open a random
-    // puzzle of; empty for none.
+    std::vector<std::string> files;  // for RatePuzzles, as typed
+    // The file whose puzzle --text prints, with no window; empty for none.
+    std::string textFile;
+    // The level ("simple" ... "expert") of a new puzzle to start with; empty
+    // for none.
     std::string puzzleLevel;
+    // For GeneratePuzzles: how many, of which level, and from which seed
+    // (none: a fresh one).
+    uint64_t generateCount = 0;
+    std::string generateLevel;
+    std::optional<uint64_t> seed;
     std::string error;  // one line, for Refuse
 };
 
 // Reads the arguments after the program's name. The first --help or
 // --version wins over everything after it; "--" ends the options, so a file
-// whose name starts with '-' can still be opened. The level after --puzzle
-// (or --puzzle=LEVEL) is read in any case; the last one given counts.
-// --steps FILE (or --steps=FILE) prints the logical steps for FILE and needs
-// no display; it takes the one file and no puzzle level.
+// whose name starts with '-' can still be opened. An option's value follows
+// it or is joined to it by '=' (--puzzle=expert); of an option given twice,
+// the last counts. --steps FILE prints the logical steps for FILE, --text
+// FILE its givens, --rate rates every file named, and --generate N --level
+// LEVEL [--seed S] prints new puzzles; these need no display, and each goes
+// alone.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The short usage text for --help and after a refused command line.

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -47,6 +48,9 @@ HelpViewer::HelpViewer(QString helpFile, QWidget* parent)
 
     // Links to the web leave the help for the desktop's browser.
     browser_->setOpenExternalLinks(true);
+    // A caret that the arrows move, so a screen reader reads the text line by line.
+    browser_->setTextInteractionFlags(browser_->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -75,6 +79,7 @@ void HelpViewer::ShowAnchor(const QString& anchor)
     show();
     raise();
     activateWindow();
+    browser_->setFocus();
 }
 
 bool HelpViewer::Load()

@@ -17,7 +17,8 @@ QString HelpAnchor(int contextNumber);
 // Forward and Contents. It opens at the contents or at the topic of a
 // context number, and it is reused for every later help command. A help
 // file that is missing or unreadable is reported in the window itself,
-// naming the path it looked for.
+// naming the path it looked for. The text has a caret for the keys, and
+// Escape closes the window.
 class HelpViewer : public QWidget {
     Q_OBJECT
 

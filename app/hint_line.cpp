@@ -1,6 +1,6 @@
 #include "app/hint_line.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -22,45 +22,11 @@ const QColor kInk(0, 0, 0);
 
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 
-// A notification, named by its sentence, that a screen reader reads out as
-// it appears; invisible while there is none.
-class HintLineAccessible : public QAccessibleWidget {
-public:
-    explicit HintLineAccessible(HintLine* line) : QAccessibleWidget(line, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return Line()->Text();
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (!Line()->IsShowing())
-            state.invisible = true;
-        return state;
-    }
-
-private:
-    const HintLine* Line() const { return static_cast<const HintLine*>(widget()); }
-};
-
-QAccessibleInterface* MakeHintLineAccessible(const QString&, QObject* object)
-{
-    if (auto* line = qobject_cast<HintLine*>(object))
-        return new HintLineAccessible(line);
-    return nullptr;
-}
-
 }  // namespace
 
 HintLine::HintLine(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("hint"));
-    QAccessible::removeFactory(MakeHintLineAccessible);
-    QAccessible::installFactory(MakeHintLineAccessible);
 }
 
 void HintLine::ShowText(const QString& text, Tone tone)

@@ -1,8 +1,11 @@
+#include "app/accessibility.h"
 #include "app/app.h"
 #include "app/command_line.h"
-#include "app/status_part_accessible.h"
+#include "app/generate_command.h"
+#include "app/rate_command.h"
 #include "app/steps_command.h"
-#include "view/board_accessible.h"
+#include "app/text_command.h"
+#include "logic/generator.h"
 
 #include <QApplication>
 #include <QFile>
@@ -39,8 +42,9 @@ QString AbsoluteFileName(const std::string& typed)
 
 }  // namespace
 
-// The command line is read before Qt starts, so --help, --version and
-// --steps work without a display and Qt sees no argument of ours.
+// The command line is read before Qt starts, so --help, --version, --steps,
+// --text, --rate and --generate work without a display and Qt sees no
+// argument of ours.
 int main(int argc, char* argv[])
 {
     const CommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -53,6 +57,17 @@ int main(int argc, char* argv[])
         return 0;
     case CommandLine::Action::PrintSteps:
         return PrintSteps(commandLine.file, stdout, stderr);
+    case CommandLine::Action::PrintText: {
+        const TextCommandResult printed = RunTextCommand(commandLine.textFile);
+        std::fputs(printed.standardOutput.c_str(), stdout);
+        std::fputs(printed.standardError.c_str(), stderr);
+        return printed.exitStatus;
+    }
+    case CommandLine::Action::RatePuzzles:
+        return RatePuzzleFiles(commandLine.files, stdout, stderr);
+    case CommandLine::Action::GeneratePuzzles:
+        return PrintNewPuzzles(commandLine.generateCount, *LevelFromKey(commandLine.generateLevel),
+                               commandLine.seed ? *commandLine.seed : FreshSeed(), stdout, stderr);
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "kadrel: %s\n%s", commandLine.error.c_str(), UsageText().c_str());
         return kExitUsage;
@@ -67,8 +82,7 @@ int main(int argc, char* argv[])
     QApplication application(qtArgc, argv);
     // Lets a Wayland desktop match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kadrel"));
-    InstallBoardAccessibility();
-    InstallStatusPartAccessibility();
+    InstallAccessibility();
     App app(commandLine.file.empty() ? QString() : AbsoluteFileName(commandLine.file),
             QString::fromStdString(commandLine.puzzleLevel));
     app.InitInstance();

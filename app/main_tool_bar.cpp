@@ -1,6 +1,7 @@
 #include "app/main_tool_bar.h"
 
 #include "app/resource_images.h"
+#include "game/command_ids.h"
 
 #include <QAction>
 #include <QEvent>
@@ -16,6 +17,28 @@ constexpr int kButtonMarginX = 6;
 constexpr int kButtonMarginY = 5;
 constexpr int kImageTextGap = 3;
 
+struct ToolEntry {
+    const char* text;  // nullptr for a separator
+    int commandId;
+    const char* image;
+    ButtonKind kind;  // the mode buttons stay pressed
+    const char* description;
+};
+
+constexpr ToolEntry kMainEntries[] = {
+    {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
+    {"Setup", ID_MODE_SETUP, kSetupImagePath, ButtonKind::Toggle, "Set up a puzzle: put its givens on the board"},
+    {"Play", ID_MODE_PLAY, kPlayImagePath, ButtonKind::Toggle,
+     "Solve the puzzle against the clock, or go on after a pause"},
+    {"Pause", ID_MODE_PAUSE, kPauseImagePath, ButtonKind::Toggle, "Stop the clock and hide the board"},
+    {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
+    {"Save", ID_BOARD_SAVE, kSaveImagePath, ButtonKind::Push, "Save the board to its file"},
+    {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
+    {"Undo", ID_BOARD_UNDO, kUndoImagePath, ButtonKind::Push, "Take back the last change"},
+    {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
+    {"Print", ID_BOARD_PRINT, kPrintImagePath, ButtonKind::Push, "Print the board"},
+};
+
 }  // namespace
 
 MainToolBar::MainToolBar(QWidget* parent) : QToolBar(parent)
@@ -30,7 +53,8 @@ MainToolBar::MainToolBar(QWidget* parent) : QToolBar(parent)
         more->setAccessibleName(QStringLiteral("More buttons"));
 }
 
-void MainToolBar::AddButton(int commandId, const QString& text, const char* imagePath, ButtonKind kind)
+void MainToolBar::AddButton(int commandId, const QString& text, const char* imagePath, ButtonKind kind,
+                            const QString& description)
 {
     QAction* action = addAction(QIcon(LoadResourcePixmap(imagePath)), text);
     action->setCheckable(kind == ButtonKind::Toggle);
@@ -44,6 +68,7 @@ void MainToolBar::AddButton(int commandId, const QString& text, const char* imag
         button->setAutoRaise(false);  // raised like a push button, not flat until hovered
         button->installEventFilter(this);
         button->setFocusPolicy(Qt::TabFocus);  // reachable without a mouse; a click takes no focus
+        button->setAccessibleDescription(description);
     }
 }
 
@@ -106,4 +131,15 @@ bool MainToolBar::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ToolTip)
         return true;  // the buttons carry their text already
     return QToolBar::eventFilter(watched, event);
+}
+
+void FillMainToolBar(MainToolBar& toolBar)
+{
+    for (const ToolEntry& entry : kMainEntries) {
+        if (entry.text)
+            toolBar.AddButton(entry.commandId, QString::fromLatin1(entry.text), entry.image, entry.kind,
+                              QString::fromLatin1(entry.description));
+        else
+            toolBar.AddSeparator();
+    }
 }

@@ -19,8 +19,9 @@ class MainToolBar : public QToolBar {
 public:
     explicit MainToolBar(QWidget* parent);
 
+    // `description` says what the button does, for a screen reader.
     void AddButton(int commandId, const QString& text, const char* imagePath,  // a resource image
-                   ButtonKind kind = ButtonKind::Push);
+                   ButtonKind kind = ButtonKind::Push, const QString& description = {});
     void AddSeparator();
     // Every button as wide as the widest text or image plus a desktop tool
     // bar's margins, so the whole row fits the narrowest window. Runs again
@@ -44,3 +45,7 @@ private:
     QHash<int, QAction*> actions_;
     QHash<int, bool> pressed_;
 };
+
+// The main window's entries, left to right: a separator, Setup, Play and
+// Pause, then Save, Undo and Print, each after a separator.
+void FillMainToolBar(MainToolBar& toolBar);

@@ -2,6 +2,7 @@
 
 #include "app/board_placement.h"
 #include "game/command_ids.h"
+#include "game/run_command.h"
 #include "app/dialog_units.h"
 #include "app/hint_line.h"
 #include "app/hint_view.h"
@@ -62,33 +63,13 @@ constexpr MenuEntry kHelpMenu[] = {
     {"About", ID_HELP_ABOUT},
 };
 
-struct ToolEntry {
-    const char* text;  // nullptr for a separator
-    int commandId;
-    const char* image;
-    ButtonKind kind;  // the mode buttons stay pressed
-};
-
-constexpr ToolEntry kToolBar[] = {
-    {nullptr, 0, nullptr, ButtonKind::Push},
-    {"Setup", ID_MODE_SETUP, kSetupImagePath, ButtonKind::Toggle},
-    {"Play", ID_MODE_PLAY, kPlayImagePath, ButtonKind::Toggle},
-    {"Pause", ID_MODE_PAUSE, kPauseImagePath, ButtonKind::Toggle},
-    {nullptr, 0, nullptr, ButtonKind::Push},
-    {"Save", ID_BOARD_SAVE, kSaveImagePath, ButtonKind::Push},
-    {nullptr, 0, nullptr, ButtonKind::Push},
-    {"Undo", ID_BOARD_UNDO, kUndoImagePath, ButtonKind::Push},
-    {nullptr, 0, nullptr, ButtonKind::Push},
-    {"Print", ID_BOARD_PRINT, kPrintImagePath, ButtonKind::Push},
-};
-
 constexpr int kClientWidthDlu = 320;
 constexpr int kClientHeightDlu = 294;
 constexpr QSize kMinimumFrameSize(400, 450);  // the whole window, frame included
 constexpr int kHintGap = 5;                    // between the board and a hint's line
 
-template <std::size_t N>
-void FillMenu(QMenu* menu, const MenuEntry (&entries)[N], MainWindow* window)
+template <std::size_t N, typename Run>
+void FillMenu(QMenu* menu, const MenuEntry (&entries)[N], MainWindow* window, Run run)
 {
     for (const MenuEntry& entry : entries) {
         if (!entry.text) {
@@ -98,7 +79,7 @@ void FillMenu(QMenu* menu, const MenuEntry (&entries)[N], MainWindow* window)
         QAction* action = menu->addAction(QString::fromLatin1(entry.text));
         action->setData(entry.commandId);
         const int id = entry.commandId;
-        QObject::connect(action, &QAction::triggered, window, [window, id] { window->OnCommand(id); });
+        QObject::connect(action, &QAction::triggered, window, [run, id] { run(id); });
     }
 }
 
@@ -149,24 +130,19 @@ void MainWindow::BuildMenus()
 {
     menuBar_ = new QMenuBar(this);
     boardMenu_ = menuBar_->addMenu(QStringLiteral("&Board"));
-    FillMenu(boardMenu_, kBoardMenu, this);
+    FillMenu(boardMenu_, kBoardMenu, this, [this](int id) { OnBoardCommand(id); });
     connect(boardMenu_, &QMenu::aboutToShow, this, [this] { commands_->OnInitMenuPopup(); });
     helpMenu_ = menuBar_->addMenu(QStringLiteral("&Help"));
-    FillMenu(helpMenu_, kHelpMenu, this);
+    FillMenu(helpMenu_, kHelpMenu, this, [this](int id) { OnCommand(id); });
 }
 
 void MainWindow::BuildToolBar()
 {
     toolBar_ = new MainToolBar(this);
-    for (const ToolEntry& entry : kToolBar) {
-        if (entry.text)
-            toolBar_->AddButton(entry.commandId, QString::fromLatin1(entry.text), entry.image, entry.kind);
-        else
-            toolBar_->AddSeparator();
-    }
+    FillMainToolBar(*toolBar_);
     toolBar_->PressButton(ID_MODE_SETUP, true);
     toolBar_->FitButtons();
-    connect(toolBar_, &MainToolBar::Command, this, &MainWindow::OnCommand);
+    connect(toolBar_, &MainToolBar::Command, this, &MainWindow::OnBoardCommand);
 }
 
 void MainWindow::BuildStatusBar()
@@ -395,21 +371,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::OnCommand(int commandId)
 {
-    hints_->Clear();
-    switch (commandId) {
-    case ID_MODE_SETUP:
-        game_->OnModeSetup();
-        break;
-    case ID_MODE_PLAY:
-        hints_->OnModePlay();
-        break;
-    case ID_MODE_PAUSE:
-        game_->OnModePause();
-        break;
-    default:
-        commands_->OnCommand(commandId);
-        break;
-    }
+    RunCommand(commandId, *game_, *commands_, *hints_);
+}
+
+// The board is where the keys work, so a command of the board, pressed on a
+// tool-bar button or chosen in the Board menu, leaves the focus there, on the
+// keyboard square. It moves first: a button that the command disables would
+// otherwise hand the focus to the next button, to be read aloud in passing.
+void MainWindow::OnBoardCommand(int commandId)
+{
+    boardWindow_->setFocus(Qt::OtherFocusReason);
+    OnCommand(commandId);
 }
 
 void MainWindow::OpenFile(const QString& path)
@@ -418,8 +390,8 @@ void MainWindow::OpenFile(const QString& path)
     commands_->OpenPath(QFile::encodeName(path).toStdString());
 }
 
-void MainWindow::OpenBookPuzzle(const QString& level, quint32 choice)
+void MainWindow::OpenNewPuzzle(Level level, quint64 seed)
 {
     hints_->Clear();
-    commands_->OpenBookPuzzle(level.toStdString(), choice);
+    commands_->OpenNewPuzzle(level, seed);
 }

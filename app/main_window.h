@@ -46,13 +46,15 @@ public:
     void setVisible(bool visible) override;
 
     void OnCommand(int commandId);
+    // A command of the board's own: from the tool bar or the Board menu.
+    void OnBoardCommand(int commandId);
     // Opens a board file or puzzle text as the Open command does once its
     // dialog has given the path: a file that is neither is reported and
     // changes nothing.
     void OpenFile(const QString& path);
-    // Opens a puzzle of the level from the puzzle book, as Open would;
-    // choice picks which one.
-    void OpenBookPuzzle(const QString& level, quint32 choice);
+    // Starts a new puzzle of the level, made from the seed, as a new board
+    // in Setup.
+    void OpenNewPuzzle(Level level, quint64 seed);
 
 protected:
     bool event(QEvent* event) override;

@@ -28,7 +28,7 @@ namespace {
 constexpr int kClockPeriodMs = 100;
 
 const QString kSudokuFilesFilter = QStringLiteral("Sudoku Files (*.SUD *.sud)");
-const QString kPuzzleTextFilter = QStringLiteral("Puzzle Text (*.txt *.sdk)");
+const QString kPuzzleTextFilter = QStringLiteral("Puzzle Text (*.txt *.sdk *.sdm *.ss)");
 const QString kAllFilesFilter = QStringLiteral("All Files (*)");
 
 QString PathToQString(const std::string& path)

@@ -10,7 +10,7 @@
 
 namespace {
 
-// One line as a player would paste it.
+// One line as a player would paste it: at most 5 us.
 void BM_ParsePuzzleText(benchmark::State& state)
 {
     const std::string text = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79\n";
@@ -20,6 +20,31 @@ void BM_ParsePuzzleText(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ParsePuzzleText);
+
+// A grid as a forum post draws it, framed, with a title above: every line
+// judged by its shape, the rows found among the rules. At most 20 us.
+void BM_ParsePuzzleTextFramedGrid(benchmark::State& state)
+{
+    const std::string text = "Puzzle 7, rated 3.5\r\n"
+                             "+-------+-------+-------+\r\n"
+                             "| 5 3 . | . 7 . | . . . |\r\n"
+                             "| 6 . . | 1 9 5 | . . . |\r\n"
+                             "| . 9 8 | . . . | . 6 . |\r\n"
+                             "+-------+-------+-------+\r\n"
+                             "| 8 . . | . 6 . | . . 3 |\r\n"
+                             "| 4 . . | 8 . 3 | . . 1 |\r\n"
+                             "| 7 . . | . 2 . | . . 6 |\r\n"
+                             "+-------+-------+-------+\r\n"
+                             "| . 6 . | . . . | 2 8 . |\r\n"
+                             "| . . . | 4 1 9 | . . 5 |\r\n"
+                             "| . . . | . 8 . | . 7 9 |\r\n"
+                             "+-------+-------+-------+\r\n";
+    for (auto _ : state) {
+        PuzzleTextResult result = ParsePuzzleText(text);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_ParsePuzzleTextFramedGrid);
 
 struct BookPuzzle {
     std::string file;

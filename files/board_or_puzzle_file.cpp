@@ -2,6 +2,7 @@
 
 #include "files/board_file.h"
 #include "files/bounded_file_reader.h"
+#include "files/open_refusal.h"
 #include "files/puzzle_text.h"
 
 #include <filesystem>
@@ -49,7 +50,7 @@ OpenedFile OpenBoardOrPuzzle(Board& board, const std::string& path)
     }
     const PuzzleTextResult puzzle = ParsePuzzleText(text);
     if (!puzzle.ok) {
-        opened.message = loaded.message + "\n\nIt is not a puzzle text either. " + puzzle.message;
+        opened.message = NeitherBoardNorPuzzleMessage(path, loaded.message, puzzle.message, text);
         return opened;
     }
     opened.kind = OpenedFile::Kind::Puzzle;

@@ -18,6 +18,7 @@ struct OpenedFile {
 // loaded into board (or refused) exactly as LoadFromFile does. A file with
 // no board section is read as a puzzle text and handed back as a grid,
 // leaving board untouched for the caller to start the puzzle on. A file
-// that is neither is refused with both reasons in one message, and board
-// is then left exactly as it was.
+// that is neither is refused with both reasons in one message (see
+// NeitherBoardNorPuzzleMessage for their order), and board is then left
+// exactly as it was.
 OpenedFile OpenBoardOrPuzzle(Board& board, const std::string& path);

@@ -41,14 +41,6 @@ bool PuzzleBook::IsLevel(const std::string& level)
     return std::find(levels.begin(), levels.end(), level) != levels.end();
 }
 
-std::string PuzzleBook::LevelTitle(const std::string& level)
-{
-    std::string title = level;
-    if (!title.empty() && title[0] >= 'a' && title[0] <= 'z')
-        title[0] = static_cast<char>(title[0] - 'a' + 'A');
-    return title;
-}
-
 std::optional<fs::path> PuzzleBook::Find(const fs::path& programFolder)
 {
     if (!programFolder.is_absolute())
@@ -73,14 +65,6 @@ std::vector<fs::path> PuzzleBook::Files(const std::string& level) const
     }
     std::sort(files.begin(), files.end());
     return files;
-}
-
-std::optional<fs::path> PuzzleBook::Pick(const std::string& level, std::uint32_t choice) const
-{
-    const std::vector<fs::path> files = Files(level);
-    if (files.empty())
-        return std::nullopt;
-    return files[choice % files.size()];
 }
 
 bool PuzzleBook::Contains(const fs::path& path) const

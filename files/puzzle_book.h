@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,8 +13,6 @@ public:
     // The levels, easiest first, as folder names and command-line words.
     static const std::vector<std::string>& Levels();
     static bool IsLevel(const std::string& level);
-    // "Expert" for "expert": the level as the user reads it.
-    static std::string LevelTitle(const std::string& level);
 
     // Finds the book from the folder of the program's own file: "puzzles"
     // beside a program run from its build tree, else "../../share/kadrel/puzzles"
@@ -31,11 +28,6 @@ public:
     // The puzzle files of one level, sorted by name; none for an unknown
     // level or a level folder that is missing.
     std::vector<std::filesystem::path> Files(const std::string& level) const;
-
-    // One puzzle of the level: the file at choice modulo their number, so
-    // any random number picks each file about as often. None when the level
-    // has no files.
-    std::optional<std::filesystem::path> Pick(const std::string& level, std::uint32_t choice) const;
 
     // Whether the path is the book's folder or lies anywhere under it, links
     // followed as far as they exist, so a file not yet written counts too.

@@ -6,20 +6,14 @@
 #include <string_view>
 
 // Puzzles as Sudoku players share them in text: 81 squares in reading
-// order, a digit 1-9 for a given and '.', '0', '_', '*' or '-' for an empty
-// square.
-//
-// The reader takes
-// - the one-line form, "53..7....6..195...", where spaces and line ends
-//   are ignored, so the same squares may also come as 9 lines of 9;
-// - grid drawings, where '|', '+', '-' and '=' draw the boxes: a line made
-//   only of those (and spaces) is a line between boxes, and inside a line
-//   of squares '|', '+' and '=' are skipped;
-// - a file of several puzzles, one per line: the first one counts, and the
-//   reader stops at the end of the line where its 81st square is;
-// - lines whose first character other than a space is '#', as comments.
-// A UTF-8 byte order mark at the start is skipped, and a no-break space
-// counts as a space.
+// order, a digit 1-9 for a given and '.', '0', '_', '*', '-' or 'x' for an
+// empty square. The reader finds the puzzle by its shape: a line of 81
+// squares (with a comment after it, or broken over several lines), a grid
+// of nine rows drawn with or without spaces, bars, rules, frames, labels
+// and box-drawing characters, spreadsheet rows, a web address that
+// carries the squares, the [Puzzle] section of a named format. Of several
+// puzzles the first counts. Text in UTF-8 or UTF-16 with its byte order
+// mark, with any line ends, is read alike.
 
 // What reading a puzzle text gave: the puzzle, or why the text is not one.
 struct PuzzleTextResult {
@@ -28,11 +22,12 @@ struct PuzzleTextResult {
     std::string message;  // in plain words, for the user; empty when ok
 };
 
-// Reads the first puzzle of a text. Refuses, with a message, a text of
-// fewer or more than 81 squares, a character that is not part of the
-// format (naming it, its line and its column), and givens that break the
-// rules (naming the digit, its row and column, and the square it clashes
-// with). Lines, columns, rows and columns of the grid count from 1.
+// Reads the first puzzle of a text. When it cannot tell which 81 squares
+// are the puzzle it refuses, saying why, and never guesses; it refuses
+// givens that break the rules too, naming the digit, its row and column
+// and the square it clashes with. Whether the puzzle has a solution is
+// not its concern. Lines, columns, rows and columns of the grid count
+// from 1 in its messages.
 PuzzleTextResult ParsePuzzleText(std::string_view text);
 
 // The one-line form: 81 characters, '.' for an empty square (and for a

@@ -1,12 +1,17 @@
 // Any text as a pasted or dropped puzzle: ParsePuzzleText either gives a
 // grid of digits 0-9 whose givens break no rule, which writes out and reads
-// back the same, or refuses with a message.
+// back the same, or refuses with a message. Walking on past the first
+// puzzle, as a collection's reader will, finds puzzles in order of their
+// lines and says why of what it cannot read.
 
 #include "files/puzzle_text.h"
+#include "files/puzzle_walker.h"
+#include "files/text_decoding.h"
 #include "fuzz/fuzz_check.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -25,11 +30,33 @@ bool KeepsTheRules(const PuzzleGrid& grid)
     return true;
 }
 
+void WalkPuzzles(std::string_view bytes)
+{
+    const DecodedText decoded(bytes);
+    PuzzleWalker walker(decoded.Text());
+    int lastLine = 0;
+    for (int found = 0; found < 100; ++found) {
+        const std::optional<PuzzleFind> find = walker.Next();
+        if (!find)
+            return;
+        if (!find->readable) {
+            FUZZ_CHECK(!find->reason.empty(), "what cannot be read says why");
+            continue;
+        }
+        FUZZ_CHECK(find->spot.firstLine > lastLine && find->spot.firstLine <= find->spot.lastLine,
+                   "puzzles come in the order of their lines");
+        lastLine = find->spot.lastLine;
+        for (uint8_t digit : find->spot.grid)
+            FUZZ_CHECK(digit <= 9, "every square holds 0-9");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    WalkPuzzles(text);
     const PuzzleTextResult result = ParsePuzzleText(text);
     if (!result.ok) {
         FUZZ_CHECK(!result.message.empty(), "a refusal says why");

@@ -6,10 +6,9 @@
 #include "board/board.h"
 #include "files/board_file.h"
 #include "files/board_or_puzzle_file.h"
-#include "files/puzzle_book.h"
 #include "files/puzzle_text.h"
+#include "logic/generator.h"
 
-#include <filesystem>
 #include <optional>
 
 bool BoardCommands::OnCommand(int commandId)
@@ -171,20 +170,11 @@ void BoardCommands::OnDropFile(const std::string& path)
     OpenPath(path);
 }
 
-bool BoardCommands::OpenBookPuzzle(const std::string& level, std::uint32_t choice)
+void BoardCommands::OpenNewPuzzle(Level level, uint64_t seed)
 {
-    const std::string title = PuzzleBook::LevelTitle(level);
-    if (places_.BookFolder().empty()) {
-        shell_.ShowError("Kadrel's Puzzle Book is not installed, so there is no " + title + " puzzle to open.",
-                         "Open");
-        return false;
-    }
-    const std::optional<std::filesystem::path> file = PuzzleBook(places_.BookFolder()).Pick(level, choice);
-    if (!file) {
-        shell_.ShowError("The Puzzle Book in " + places_.BookFolder() + " holds no " + title + " puzzles.", "Open");
-        return false;
-    }
-    return OpenPath(file->string());
+    if (!QuerySaveChanges())
+        return;
+    StartPuzzle(GeneratePuzzle(level, seed));
 }
 
 bool BoardCommands::OnBoardSaveAs()

@@ -2,6 +2,7 @@
 
 #include "game/file_places.h"
 #include "board/puzzle_grid.h"
+#include "logic/rating.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,10 +48,10 @@ public:
     // was loaded or the puzzle started.
     bool OpenPath(const std::string& path);
 
-    // Opens a puzzle of the level ("simple" ... "expert") from the puzzle
-    // book, as Open would that file; choice picks which one. A level the
-    // book does not hold is reported and changes nothing.
-    bool OpenBookPuzzle(const std::string& level, std::uint32_t choice);
+    // Makes a new puzzle of the level from the seed and starts it as a new,
+    // unsaved board in Setup with its givens, as Open starts a puzzle text,
+    // after the save-changes prompt.
+    void OpenNewPuzzle(Level level, uint64_t seed);
 
     // Paste: a puzzle on the clipboard becomes a new, unsaved board in
     // Setup, after the save-changes prompt. Text that is not a puzzle is

@@ -1,6 +1,7 @@
 #include "logic/givens_check.h"
 
 #include "logic/logical_solve.h"
+#include "logic/rating.h"
 #include "logic/solver.h"
 
 GivensVerdict CheckGivens(const PuzzleGrid& givens)
@@ -19,5 +20,6 @@ GivensVerdict CheckGivens(const PuzzleGrid& givens)
     verdict.solvedByLogic = solve.solved;
     verdict.hardest = solve.hardest;
     verdict.steps = static_cast<int>(solve.steps.size());
+    verdict.level = RateSolve(solve).level;
     return verdict;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/puzzle_grid.h"
+#include "logic/rating.h"
 #include "logic/technique.h"
 
 // What a set of typed givens allows.
@@ -18,6 +19,8 @@ struct GivensVerdict {
     bool solvedByLogic = false;
     Technique hardest = Technique::FullHouse;
     int steps = 0;
+    // With One: its level, as RatePuzzle gives it.
+    Level level = Level::Expert;
 };
 
 // Counts the solutions of the givens, stopping at two, and for exactly one

@@ -20,16 +20,10 @@ struct SolveResult {
 };
 
 // Counts the solutions of a puzzle, stopping as soon as `limit` are found
-// (a limit below 1 counts as 1), and returns the first.
-//
-// The search keeps the digits each row, column and box already holds as
-// bit masks, so a square's candidates cost two ORs. At every step it first
-// fills every forced square: one with a single candidate, or the only
-// square of a row, column or box where some digit still fits, again and
-// again until none is left. A square with no candidate, or a digit that
-// fits nowhere in its row, column or box, ends the branch. Only when
-// nothing is forced does it guess, at the square with the fewest
-// candidates, trying its digits from 1 up.
+// (a limit below 1 counts as 1), and returns the first. Checking for one
+// solution is the generator's most frequent question, so this is the
+// bit-mask search of SolutionSearch: forced squares first (naked and hidden
+// singles), then a guess at the square with the fewest digits left.
 //
 // Givens that already break the rules (the same digit twice in a row,
 // column or box) and squares holding a value above 9 give no solution.

@@ -19,6 +19,8 @@ KADREL_PACKAGES=(
   clang libclang-rt-14-dev
   # the end-to-end test: screenshots, and python3 to drive it
   imagemagick python3
+  # the end-to-end test's Orca stage: the screen reader itself, run headless
+  orca
 )
 
 kadrel_ensure_packages() {

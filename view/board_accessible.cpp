@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 BoardAccessible::BoardAccessible(BoardWindow* window) : QAccessibleWidget(window, QAccessible::Table) {}
 
 BoardAccessible::~BoardAccessible()
@@ -14,6 +16,8 @@ BoardAccessible::~BoardAccessible()
     for (const QAccessible::Id id : squares_)
         if (id != 0)
             QAccessible::deleteAccessibleInterface(id);
+    if (retired_ != 0)
+        QAccessible::deleteAccessibleInterface(retired_);
 }
 
 BoardWindow* BoardAccessible::Window() const
@@ -29,6 +33,18 @@ QAccessibleInterface* BoardAccessible::Square(int square) const
     if (id == 0)
         id = QAccessible::registerAccessibleInterface(new SquareAccessible(Window(), square));
     return QAccessible::accessibleInterface(id);
+}
+
+QAccessibleInterface* BoardAccessible::RenewSquare(int square, const QString& before)
+{
+    if (square < 0 || square >= 81)
+        return nullptr;
+    if (retired_ != 0)
+        QAccessible::deleteAccessibleInterface(retired_);
+    retired_ = std::exchange(squares_[square], 0);
+    if (auto* old = static_cast<SquareAccessible*>(QAccessible::accessibleInterface(retired_)))
+        old->Retire(before);
+    return Square(square);
 }
 
 QRect BoardAccessible::SquareRect(int square) const
@@ -83,30 +99,6 @@ QAccessibleInterface* BoardAccessible::focusChild() const
     return Square(KeyboardSquare(Window()->GetBoard()));
 }
 
-void* BoardAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TableInterface)
-        return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const
-{
-    if (row < 0 || row >= 9 || column < 0 || column >= 9)
-        return nullptr;
-    return Square(row * 9 + column);
-}
-
-QString BoardAccessible::columnDescription(int column) const
-{
-    return QStringLiteral("Column %1").arg(column + 1);
-}
-
-QString BoardAccessible::rowDescription(int row) const
-{
-    return QStringLiteral("Row %1").arg(row + 1);
-}
-
 namespace {
 
 QAccessibleInterface* MakeBoardAccessible(const QString&, QObject* object)
@@ -139,12 +131,12 @@ void NotifySquareFocused(BoardWindow* window, int square, const AccessibleAnnoun
     }
 }
 
-// The square's whole text is replaced: a screen reader hears the new words.
-void NotifySquareChanged(BoardWindow* window, const SquareChange& change, const AccessibleAnnouncer& announcer)
+void NotifyKeyboardSquareChanged(BoardWindow* window, const SquareChange& change,
+                                 const AccessibleAnnouncer& announcer)
 {
     if (BoardAccessible* board = AccessibleOf(window, announcer)) {
-        QAccessibleTextUpdateEvent event(board->Square(change.square), 0, QString::fromStdString(change.before),
-                                         QString::fromStdString(change.after));
+        QAccessibleEvent event(board->RenewSquare(change.square, QString::fromStdString(change.before)),
+                               QAccessible::Focus);
         Announce(announcer, &event);
     }
 }

@@ -40,11 +40,17 @@ void BoardWindow::Repaint()
 }
 
 // Every change of the board reaches the screen through a repaint, so this is
-// where a screen reader hears which squares now read differently.
+// where a screen reader hears what changed. Only the square the player is at
+// is told, once: a placement changes the candidates of up to twenty squares,
+// which a screen reader reads as they are when the player comes to them.
 void BoardWindow::AnnounceChanges()
 {
+    const int keyboardSquare = KeyboardSquare(board_);
     for (const SquareChange& change : squares_.Update(board_))
-        NotifySquareChanged(this, change, announcer_);
+        if (change.square == keyboardSquare && hasFocus()) {
+            NotifyKeyboardSquareChanged(this, change, announcer_);
+            squareHeardSinceFocus_ = true;
+        }
 }
 
 void BoardWindow::PostToOwner(int message)
@@ -79,14 +85,24 @@ void BoardWindow::SetMarks(const BoardMarks& marks)
 
 bool BoardWindow::FocusFrameShown() const
 {
-    // A paused board hides everything, also where the player was.
-    return keyboardUsed_ && board_.GetMode() != BoardMode::Paused;
+    // A paused board hides everything, also where the player was. A pointer
+    // over the board shows the mouse's square by its hover already.
+    return board_.GetMode() != BoardMode::Paused && hasFocus() && (keyboardUsed_ || !pointerInside_);
+}
+
+template <typename Change>
+void BoardWindow::ChangeFrame(Change change)
+{
+    const bool shown = FocusFrameShown();
+    change();
+    if (FocusFrameShown() != shown)
+        update();
 }
 
 void BoardWindow::ShowKeyboardSquare()
 {
     keyboardUsed_ = true;
-    if (board_.GetMode() != BoardMode::Paused)
+    if (FocusFrameShown())
         update();  // the model repaints nothing for a move in Playing
 }
 
@@ -114,8 +130,10 @@ bool BoardWindow::HandleKey(const BoardKey& key)
         const BoxCell to = ToBoxCell(column, row);
         ShowKeyboardSquare();
         board_.MouseMove(true, to.box, to.cell);
-        if (to.box != box || to.cell != cell)
+        if (to.box != box || to.cell != cell) {
             NotifySquareFocused(this, row * 9 + column, announcer_);
+            squareHeardSinceFocus_ = true;
+        }
         return true;
     }
     case BoardKey::Kind::Place:
@@ -170,10 +188,10 @@ void BoardWindow::mouseMoveEvent(QMouseEvent* event)
     if (keyboardUsed_ && lastPointer_ == event->position())
         return;
     lastPointer_ = event->position();
-    if (keyboardUsed_) {
+    ChangeFrame([this] {
         keyboardUsed_ = false;
-        update();
-    }
+        pointerInside_ = true;
+    });
     const std::optional<SquareHit> hit = HitTestAt(event->position());
     if (hit)
         board_.MouseMove(true, hit->box, hit->cell);
@@ -185,22 +203,37 @@ void BoardWindow::mouseMoveEvent(QMouseEvent* event)
 // hover highlight must not stay behind when it does.
 void BoardWindow::leaveEvent(QEvent* event)
 {
+    ChangeFrame([this] { pointerInside_ = false; });
     board_.MouseMove(false, 0, 0);
     QWidget::leaveEvent(event);
 }
 
+void BoardWindow::enterEvent(QEnterEvent* event)
+{
+    ChangeFrame([this] { pointerInside_ = true; });
+    QWidget::enterEvent(event);
+}
+
 // The board takes the focus: a screen reader hears the keyboard square. Qt
 // tells of the board itself taking the focus only after this returns, so the
-// square follows on the next turn of the event loop, to be heard last.
+// square follows on the next turn of the event loop, to be heard last; unless
+// the key that brought the focus has told of the square already.
 void BoardWindow::focusInEvent(QFocusEvent*)
 {
+    update();  // the frame shows while the board has the focus
+    squareHeardSinceFocus_ = false;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (hasFocus())
+            if (hasFocus() && !squareHeardSinceFocus_)
                 NotifySquareFocused(this, KeyboardSquare(board_), announcer_);
         },
         Qt::QueuedConnection);
+}
+
+void BoardWindow::focusOutEvent(QFocusEvent*)
+{
+    update();
 }
 
 BoardWindow* CreateBoardWindow(Board& board, QWidget* parent, int id)

@@ -19,8 +19,9 @@
 // posts its messages to the owner. The Board must outlive the window.
 //
 // Keys act on the keyboard square, which is the Board's last-mouse square.
-// Once an arrow or a click key was used the window frames that square, until
-// the mouse moves over the board again; a paused board shows no frame.
+// While the window has the keyboard focus it frames that square, unless the
+// pointer rests over the board and no key has moved the square since the
+// mouse last did; a paused board shows no frame.
 class BoardWindow : public QWidget, public BoardHost {
     Q_OBJECT
 
@@ -60,19 +61,27 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::optional<SquareHit> HitTestAt(const QPointF& position) const;
     void ShowKeyboardSquare();
     void AnnounceChanges();
+    // Runs a change of what the frame depends on, and repaints when the
+    // frame comes or goes.
+    template <typename Change>
+    void ChangeFrame(Change change);
 
     Board& board_;
     BoardPainter painter_;
     QPointer<QObject> owner_;
     int paintCount_ = 0;
     int controlId_ = 0;
-    bool keyboardUsed_ = false;
+    bool keyboardUsed_ = false;  // a key moved the square since the mouse last did
+    bool pointerInside_ = false;
+    bool squareHeardSinceFocus_ = false;  // a key's news came before the focus's own
     std::optional<QPointF> lastPointer_;
     SquareChangeTracker squares_;
     AccessibleAnnouncer announcer_;

@@ -9,14 +9,6 @@
 
 SquareAccessible::SquareAccessible(BoardWindow* window, int square) : window_(window), square_(square) {}
 
-QString SquareAccessible::Words() const
-{
-    if (!window_)
-        return {};
-    const Board& board = window_->GetBoard();
-    return QString::fromStdString(DescribeSquare(CellAt(board, square_), board.GetMode()));
-}
-
 bool SquareAccessible::isValid() const
 {
     return !window_.isNull();
@@ -34,14 +26,12 @@ QAccessibleInterface* SquareAccessible::parent() const
 
 QString SquareAccessible::text(QAccessible::Text t) const
 {
-    switch (t) {
-    case QAccessible::Name:
-        return QString::fromStdString(SquareName(square_));
-    case QAccessible::Value:
-        return Words();
-    default:
+    if (t != QAccessible::Name || !window_)
         return {};
-    }
+    if (retiredReading_)
+        return *retiredReading_;
+    const Board& board = window_->GetBoard();
+    return QString::fromStdString(SquareReading(CellAt(board, square_), board.GetMode(), square_));
 }
 
 QRect SquareAccessible::rect() const
@@ -58,33 +48,7 @@ QAccessible::State SquareAccessible::state() const
         return state;
     }
     state.focusable = true;
-    state.focused = window_->hasFocus() && KeyboardSquare(window_->GetBoard()) == square_;
+    state.focused = !retiredReading_ && window_->hasFocus() && KeyboardSquare(window_->GetBoard()) == square_;
     state.invisible = !window_->isVisible();
     return state;
-}
-
-void* SquareAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TableCellInterface)
-        return static_cast<QAccessibleTableCellInterface*>(this);
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface*>(this);
-    return nullptr;
-}
-
-QString SquareAccessible::text(int startOffset, int endOffset) const
-{
-    const QString words = Words();
-    if (endOffset < 0 || endOffset > words.size())
-        endOffset = static_cast<int>(words.size());
-    if (startOffset < 0 || startOffset > endOffset)
-        return {};
-    return words.mid(startOffset, endOffset - startOffset);
-}
-
-QString SquareAccessible::attributes(int, int* startOffset, int* endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
 }

@@ -8,7 +8,7 @@ SquareChangeTracker::SquareChangeTracker(const Board& board)
     for (int square = 0; square < 81; ++square) {
         const Cell& cell = CellAt(board, square);
         signatures_[square] = SquareSignature(cell, mode);
-        words_[square] = DescribeSquare(cell, mode);
+        words_[square] = SquareReading(cell, mode, square);
     }
 }
 
@@ -22,7 +22,7 @@ std::vector<SquareChange> SquareChangeTracker::Update(const Board& board)
         if (signature == signatures_[square])
             continue;
         signatures_[square] = signature;
-        std::string after = DescribeSquare(cell, mode);
+        std::string after = SquareReading(cell, mode, square);
         changes.push_back({square, std::move(words_[square]), after});
         words_[square] = std::move(after);
     }

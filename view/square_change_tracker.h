@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+// A square that reads differently now: what a screen reader heard of it
+// before and hears now (SquareReading).
 struct SquareChange {
     int square;
     std::string before;
@@ -15,13 +17,13 @@ struct SquareChange {
 
 // Remembers what each square said and tells which squares read differently
 // now. Cheap enough to ask at every repaint: 81 signatures are compared, and
-// words are made only for the squares that changed.
+// readings are made only for the squares that changed.
 class SquareChangeTracker {
 public:
     explicit SquareChangeTracker(const Board& board);
 
     std::vector<SquareChange> Update(const Board& board);
-    const std::string& Words(int square) const { return words_[square]; }
+    const std::string& Words(int square) const { return words_[square]; }  // the reading
 
 private:
     std::array<uint32_t, 81> signatures_{};

@@ -33,6 +33,13 @@ std::string SquareName(int square)
     return "Row " + std::to_string(square / 9 + 1) + ", column " + std::to_string(square % 9 + 1);
 }
 
+std::string SquareReading(const Cell& cell, BoardMode mode, int square)
+{
+    if (mode == BoardMode::Paused)
+        return "Paused, the board is hidden";
+    return SquareName(square) + ", " + DescribeSquare(cell, mode);
+}
+
 int KeyboardSquare(const Board& board)
 {
     const ColumnRow at = ToColumnRow(board.GetLastMouseBox(), board.GetLastMouseCell());

@@ -14,6 +14,11 @@ std::string DescribeSquare(const Cell& cell, BoardMode mode);
 // "Row 3, column 7": a square's place, counted from 1.
 std::string SquareName(int square);
 
+// What a screen reader says of a square: its place, then what it shows
+// ("Row 4, column 6, empty, candidates 2 5 7"). A paused board hides where
+// the player was as well: every square says "Paused, the board is hidden".
+std::string SquareReading(const Cell& cell, BoardMode mode, int square);
+
 // The keyboard square (the Board's last-mouse square) in reading order.
 int KeyboardSquare(const Board& board);
 const Cell& CellAt(const Board& board, int square);

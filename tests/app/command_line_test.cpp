@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,16 @@ const std::vector<ParseCase> kParseCases = {
      "only one board file can be opened, not both 'a.sdk' and 'b.sdk'"},
     {"a file, then steps", {"b.sdk", "--steps", "a.sdk"}, Action::Refuse, "",
      "only one board file can be opened, not both 'b.sdk' and 'a.sdk'"},
-    {"steps and a puzzle from the book", {"--steps", "a.sdk", "--puzzle", "easy"}, Action::Refuse, "",
-     "print the steps for 'a.sdk' or open a puzzle from the book, not both"},
+    {"steps and a new puzzle", {"--steps", "a.sdk", "--puzzle", "easy"}, Action::Refuse, "",
+     "print the steps for 'a.sdk' or make a new puzzle, not both"},
+    {"steps and rate", {"--rate", "a.sdk", "--steps", "b.sdk"}, Action::Refuse, "",
+     "print the steps for 'b.sdk' or rate puzzle files, not both"},
+    {"rate and generate", {"--rate", "a.sdk", "--generate", "2", "--level", "easy"}, Action::Refuse, "",
+     "rate puzzle files or generate puzzles, not both"},
+    {"a file and generate", {"a.sdk", "--generate", "2", "--level", "easy"}, Action::Refuse, "",
+     "open the board file 'a.sdk' or generate puzzles, not both"},
+    {"generate and a new puzzle", {"--generate", "2", "--level", "easy", "--puzzle", "easy"}, Action::Refuse, "",
+     "generate puzzles or make a new puzzle, not both"},
 };
 
 TEST(CommandLineTest, ParsesEachCase)
@@ -83,10 +92,10 @@ const std::vector<PuzzleCase> kPuzzleCases = {
      std::string("unknown puzzle level '../expert': choose ") + kLevels},
     {"no level", {"--puzzle"}, "", std::string("option '--puzzle' needs a level: ") + kLevels},
     {"and a file", {"a.SUD", "--puzzle", "easy"}, "",
-     "open either the board file 'a.SUD' or a puzzle from the book, not both"},
+     "open the board file 'a.SUD' or make a new puzzle, not both"},
 };
 
-TEST(CommandLineTest, PuzzleTakesALevelOfTheBook)
+TEST(CommandLineTest, PuzzleTakesALevel)
 {
     for (const PuzzleCase& c : kPuzzleCases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +109,122 @@ TEST(CommandLineTest, PuzzleTakesALevelOfTheBook)
     }
 }
 
+struct TextCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    Action action;
+    std::string textFile;
+    std::string error;
+};
+
+const std::vector<TextCase> kTextCases = {
+    {"a file", {"--text", "puzzle.sdk"}, Action::PrintText, "puzzle.sdk", ""},
+    {"the file joined with =", {"--text=my puzzle.txt"}, Action::PrintText, "my puzzle.txt", ""},
+    {"a file that starts with a dash", {"--text", "-odd.txt"}, Action::PrintText, "-odd.txt", ""},
+    {"the last one counts", {"--text", "a.txt", "--text=b.txt"}, Action::PrintText, "b.txt", ""},
+    {"help still wins", {"--text", "a.txt", "--help"}, Action::ShowHelp, "", ""},
+    {"no file", {"--text"}, Action::Refuse, "", "option '--text' needs a file"},
+    {"an empty name", {"--text="}, Action::Refuse, "", "the file's name after '--text' is empty"},
+    {"and a file to open", {"a.SUD", "--text", "b.txt"}, Action::Refuse, "",
+     "option '--text' prints the puzzle of one file and opens no window: give it alone"},
+    {"and a puzzle level", {"--text", "b.txt", "--puzzle", "easy"}, Action::Refuse, "",
+     "option '--text' prints the puzzle of one file and opens no window: give it alone"},
+};
+
+TEST(CommandLineTest, TextTakesTheFileToPrint)
+{
+    for (const TextCase& c : kTextCases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_EQ(parsed.error, c.error);
+        if (c.action != Action::Refuse && c.action != Action::ShowHelp) {
+            EXPECT_EQ(parsed.textFile, c.textFile);
+            EXPECT_EQ(parsed.file, "");
+        }
+    }
+}
+
+// --rate takes every file named, wherever --rate stands among them.
+TEST(CommandLineTest, RateTakesEveryFileNamed)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::vector<std::string> files;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"one file", {"--rate", "a.sdk"}, {"a.sdk"}, ""},
+        {"several, in order", {"--rate", "a.sdk", "b.SUD", "c.txt"}, {"a.sdk", "b.SUD", "c.txt"}, ""},
+        {"files before the option", {"a.sdk", "--rate", "b.sdk"}, {"a.sdk", "b.sdk"}, ""},
+        {"joined with =", {"--rate=a.sdk", "b.sdk"}, {"a.sdk", "b.sdk"}, ""},
+        {"a dashed name after --", {"--rate", "--", "-odd.sdk"}, {"-odd.sdk"}, ""},
+        {"no file", {"--rate"}, {}, "option '--rate' needs a file"},
+        {"an empty name", {"--rate", "a.sdk", ""}, {}, "the board file's name is empty"},
+        {"an empty name joined", {"--rate="}, {}, "the board file's name is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.action, c.error.empty() ? Action::RatePuzzles : Action::Refuse);
+        EXPECT_EQ(parsed.files, c.files);
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+TEST(CommandLineTest, GenerateTakesACountALevelAndASeed)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        uint64_t count;
+        std::string level;
+        std::optional<uint64_t> seed;
+        std::string error;
+    };
+    const std::string levels = kLevels;
+    const std::vector<Case> cases = {
+        {"count and level", {"--generate", "10", "--level", "expert"}, 10, "expert", std::nullopt, ""},
+        {"joined with =, any case, any order", {"--level=Easy", "--seed=7", "--generate=1"}, 1, "easy", 7, ""},
+        {"the widest seed", {"--generate", "1", "--level", "simple", "--seed", "18446744073709551615"}, 1,
+         "simple", 18446744073709551615u, ""},
+        {"seed 0", {"--generate", "2", "--level", "simple", "--seed", "0"}, 2, "simple", 0, ""},
+        {"no level", {"--generate", "3"}, 0, "", std::nullopt, "option '--generate' needs '--level LEVEL': " + levels},
+        {"unknown level", {"--generate", "3", "--level", "hard"}, 0, "", std::nullopt,
+         "unknown puzzle level 'hard': choose " + levels},
+        {"level missing its value", {"--generate", "3", "--level"}, 0, "", std::nullopt,
+         "option '--level' needs a level: " + levels},
+        {"no count", {"--level", "easy", "--generate"}, 0, "", std::nullopt,
+         "option '--generate' needs a number of puzzles"},
+        {"count 0", {"--generate", "0", "--level", "easy"}, 0, "", std::nullopt,
+         "the number of puzzles to generate must be a whole number from 1 up, not '0'"},
+        {"a signed count", {"--generate", "-3", "--level", "easy"}, 0, "", std::nullopt,
+         "the number of puzzles to generate must be a whole number from 1 up, not '-3'"},
+        {"a count too large", {"--generate", "18446744073709551616", "--level", "easy"}, 0, "", std::nullopt,
+         "the number of puzzles to generate must be a whole number from 1 up, not '18446744073709551616'"},
+        {"a seed that is no number", {"--generate", "1", "--level", "easy", "--seed", "x1"}, 0, "", std::nullopt,
+         "the seed must be a whole number from 0 to 18446744073709551615, not 'x1'"},
+        {"a seed too large", {"--generate", "1", "--level", "easy", "--seed", "18446744073709551616"}, 0, "",
+         std::nullopt, "the seed must be a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
+        {"a level without generate", {"--level", "easy"}, 0, "", std::nullopt,
+         "option '--level' goes with '--generate N'"},
+        {"a seed without generate", {"--puzzle", "easy", "--seed", "3"}, 0, "", std::nullopt,
+         "option '--seed' goes with '--generate N'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_EQ(parsed.action, c.error.empty() ? Action::GeneratePuzzles : Action::Refuse);
+        if (c.error.empty()) {
+            EXPECT_EQ(parsed.generateCount, c.count);
+            EXPECT_EQ(parsed.generateLevel, c.level);
+            EXPECT_EQ(parsed.seed, c.seed);
+        }
+    }
+}
+
 TEST(CommandLineTest, ErrorsAreOneLine)
 {
     for (const ParseCase& c : kParseCases) {
@@ -110,13 +235,18 @@ TEST(CommandLineTest, ErrorsAreOneLine)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ParseCommandLine(c.arguments).error.find('\n'), std::string::npos);
     }
+    for (const TextCase& c : kTextCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseCommandLine(c.arguments).error.find('\n'), std::string::npos);
+    }
 }
 
 TEST(CommandLineTest, UsageNamesEveryOption)
 {
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: kadrel [FILE]\n", 0), 0u);
-    for (const char* option : {"--help", "-h", "--version", "--puzzle LEVEL", kLevels, "--steps FILE"})
+    for (const char* option : {"--help", "-h", "--version", "--puzzle LEVEL", "--text FILE", kLevels, "--steps FILE", "--rate FILE...",
+                               "--generate N", "--level LEVEL", "--seed S"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(VersionText(), "Kadrel 1.00");
 }

@@ -126,6 +126,24 @@ TEST_F(HelpViewerTest, BackForwardAndContentsMoveThroughTheTopics)
     EXPECT_EQ(TopLine(viewer), "Kadrel Help");
 }
 
+// A screen reader reads the help line by line as the caret moves over it,
+// and the window goes as a dialog would.
+TEST_F(HelpViewerTest, TheArrowsMoveACaretThroughTheTextAndEscapeCloses)
+{
+    Show([](HelpViewer& help) { help.ShowContents(); });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    QTextBrowser* browser = viewer.Browser();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->hasFocus(); })) << "the text, not the tool bar, has the keys";
+    const int line = browser->textCursor().blockNumber();
+    QTest::keyClick(browser, Qt::Key_Down);
+    QTest::keyClick(browser, Qt::Key_Down);
+    EXPECT_GT(browser->textCursor().blockNumber(), line);
+    EXPECT_FALSE(browser->textCursor().hasSelection()) << "a caret, not a selection";
+
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_FALSE(viewer.isVisible());
+}
+
 TEST(HelpCommands, ShareOneWindowThatOpensAtEachTopic)
 {
     MainWindow window;

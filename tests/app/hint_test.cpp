@@ -3,6 +3,7 @@
 // step; anything else the player does takes the marks away. Play in Setup
 // tells of givens with no solution or several.
 
+#include "app/accessibility.h"
 #include "app/hint_line.h"
 #include "app/hint_view.h"
 #include "app/main_tool_bar.h"
@@ -73,6 +74,7 @@ class HintTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        InstallAccessibility();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         line = window.GetHintLine();

@@ -114,7 +114,7 @@ TEST_F(MainWindowCommandsTest, OpenDialogTakesOnlyAFileThatExists)
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.lastFileMode, QFileDialog::ExistingFile);
     EXPECT_EQ(script.lastFilters,
-              (QStringList{"Sudoku Files (*.SUD *.sud)", "Puzzle Text (*.txt *.sdk)", "All Files (*)"}));
+              (QStringList{"Sudoku Files (*.SUD *.sud)", "Puzzle Text (*.txt *.sdk *.sdm *.ss)", "All Files (*)"}));
     ASSERT_EQ(script.seen.size(), 3u);
     EXPECT_EQ(script.seen[0], "file dialog Open");
     EXPECT_EQ(window.GetBoard().GetDigit(2, 2), 7);
@@ -132,8 +132,8 @@ TEST_F(MainWindowCommandsTest, OpenFileShowsARefusalAndKeepsTheBoard)
     window.OpenFile(QString::fromStdString(notABoard));
     EXPECT_TRUE(script.Done());
     ASSERT_EQ(script.seen.size(), 1u);
-    EXPECT_EQ(script.seen[0].rfind("box Open: \"" + notABoard + "\" is not a board file", 0), 0u) << script.seen[0];
-    EXPECT_NE(script.seen[0].find("It is not a puzzle text either."), std::string::npos) << script.seen[0];
+    EXPECT_EQ(script.seen[0], "box Open: \"" + notABoard +
+                                  "\" is not a puzzle text. The text has no digits and no marks for empty squares.");
     EXPECT_EQ(window.GetBoard().GetDigit(0, 0), 5);
     EXPECT_TRUE(window.GetBoard().IsModified());
     EXPECT_EQ(window.StatusText(0), QStringLiteral("Setup"));

@@ -112,7 +112,8 @@ TEST_F(MainWindowExchangeTest, PasteKeysTakeAPuzzleFromTheClipboard)
     EXPECT_EQ(Givens(), kPuzzle);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.seen, (std::vector<std::string>{
-                               "box Paste: The clipboard holds no puzzle. The text holds only 3 squares. A puzzle has 81.",
+                               "box Paste: The clipboard holds no puzzle. The text has no line of 81 squares and no grid of "
+                               "nine rows of nine.",
                                "box Save: Shall I save this board first"}));
 }
 

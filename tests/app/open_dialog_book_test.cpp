@@ -74,7 +74,7 @@ TEST(OpenDialogWithTheBook, ShowsThePuzzleBookPlaceBesideTheUsualOnesAndStartsIn
     const SeenDialog seen = LookAtOpenDialog(window);
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.folder.toStdString(), book.toStdString()) << "a fresh run starts in the book";
-    EXPECT_EQ(seen.filter.toStdString(), "Puzzle Text (*.txt *.sdk)") << "which shows the book's puzzles";
+    EXPECT_EQ(seen.filter.toStdString(), "Puzzle Text (*.txt *.sdk *.sdm *.ss)") << "which shows the book's puzzles";
     EXPECT_EQ(Lines(seen.places), Lines(usual + QStringList{QUrl::fromLocalFile(book).toString()}));
     ASSERT_EQ(seen.labels.size(), seen.places.size());
     EXPECT_EQ(seen.labels.constLast().toStdString(), PuzzleBookPlace::Label().toStdString());

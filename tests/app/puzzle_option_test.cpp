@@ -1,87 +1,86 @@
 // `kadrel --puzzle LEVEL` from the parsed command line to the main window,
-// offscreen: after the splash, a puzzle of that level from the book is a new
-// Setup board, as Open would make it.
+// offscreen: after the splash, a new puzzle of that level, made on the spot,
+// is a new Setup board, as Open makes a puzzle text.
 
+#include "app/about_dialog.h"
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "board/board.h"
-#include "files/puzzle_book.h"
 #include "files/puzzle_text.h"
-#include "tests/files/temp_folder.h"
+#include "logic/rating.h"
+#include "logic/solver.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 namespace {
 
-// The puzzles of the book beside the test program, by their one-line text.
-std::map<std::string, std::string> BookPuzzles(const std::string& level)
-{
-    std::map<std::string, std::string> puzzles;
-    for (const auto& file : PuzzleBook(KADREL_BUILD_DIR "/puzzles").Files(level)) {
-        const PuzzleTextResult read = ParsePuzzleText(ReadBytes(file.string()));
-        EXPECT_TRUE(read.ok) << file;
-        puzzles[WritePuzzleText(read.grid)] = file.filename().string();
-    }
-    return puzzles;
-}
-
 struct SeenBoard {
     bool seen = false;
-    std::string givens;
+    PuzzleGrid givens{};
     BoardMode mode = BoardMode::Complete;
     std::string fileName;
 };
 
-TEST(PuzzleOption, OpensARandomPuzzleOfTheLevelAfterTheSplash)
+// Starts the program as `kadrel ARGUMENTS` does once Qt is up, and takes the
+// board that comes up; the splash is closed as soon as it shows.
+SeenBoard RunProgram(const std::vector<std::string>& arguments)
 {
-    const CommandLine commandLine = ParseCommandLine({"--puzzle", "expert"});
-    ASSERT_EQ(commandLine.action, CommandLine::Action::Run);
-    const std::map<std::string, std::string> expert = BookPuzzles("expert");
-    ASSERT_EQ(expert.size(), 50u);
-
+    const CommandLine commandLine = ParseCommandLine(arguments);
+    EXPECT_EQ(commandLine.action, CommandLine::Action::Run);
     SeenBoard seen;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* window = qobject_cast<MainWindow*>(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* splash = qobject_cast<AboutDialog*>(modal)) {
+            splash->done(0);
+            return;
+        }
+        auto* window = qobject_cast<MainWindow*>(modal);
         if (!window || seen.seen)
             return;
         const Board& board = window->GetBoard();
-        if (WritePuzzleText(board.Givens()) == std::string(81, '.'))
+        if (board.Givens() == PuzzleGrid{})
             return;  // not opened yet
-        seen = {true, WritePuzzleText(board.Givens()), board.GetMode(), board.GetFileName()};
+        seen = {true, board.Givens(), board.GetMode(), board.GetFileName()};
         window->done(0);
     });
     poll.start();
     App app(QString(), QString::fromStdString(commandLine.puzzleLevel));
     app.InitInstance();
-
-    ASSERT_TRUE(seen.seen) << "no puzzle came up";
-    EXPECT_EQ(expert.count(seen.givens), 1u) << seen.givens << " is none of the book's Expert puzzles";
-    EXPECT_EQ(seen.mode, BoardMode::Setup);
-    EXPECT_EQ(seen.fileName, "") << "Save asks for a name of the user's";
+    return seen;
 }
 
-// Every level opens one of its own puzzles, whichever the random number.
-TEST(PuzzleOption, EachLevelOpensOneOfItsOwnPuzzles)
+TEST(PuzzleOption, StartsANewPuzzleOfTheLevelEachTime)
 {
-    for (const std::string& level : PuzzleBook::Levels()) {
-        const std::map<std::string, std::string> puzzles = BookPuzzles(level);
-        for (quint32 choice : {0u, 49u, 50u, 0xffffffffu}) {
-            SCOPED_TRACE(level + " " + std::to_string(choice));
-            MainWindow window;
-            window.OpenBookPuzzle(QString::fromStdString(level), choice);
-            const std::string givens = WritePuzzleText(window.GetBoard().Givens());
-            EXPECT_EQ(puzzles.count(givens), 1u) << givens;
-            EXPECT_EQ(window.GetBoard().GetMode(), BoardMode::Setup);
-        }
+    SeenBoard runs[2];
+    for (SeenBoard& run : runs) {
+        run = RunProgram({"--puzzle", "easy"});
+        ASSERT_TRUE(run.seen) << "no puzzle came up";
+        SCOPED_TRACE(WritePuzzleText(run.givens));
+        EXPECT_EQ(CountSolutions(run.givens).count, 1);
+        EXPECT_EQ(RatePuzzle(run.givens).level, Level::Easy);
+        EXPECT_EQ(run.mode, BoardMode::Setup);
+        EXPECT_EQ(run.fileName, "") << "Save asks for a name of the user's";
+    }
+    EXPECT_NE(runs[0].givens, runs[1].givens) << "the same puzzle twice";
+}
+
+// Every level, straight to the main window with a seed of the test's.
+TEST(PuzzleOption, EachLevelStartsAPuzzleOfItsOwn)
+{
+    for (int level = 0; level < kLevelCount; ++level) {
+        SCOPED_TRACE(LevelKey(static_cast<Level>(level)));
+        MainWindow window;
+        window.OpenNewPuzzle(static_cast<Level>(level), 99);
+        EXPECT_EQ(RatePuzzle(window.GetBoard().Givens()).level, static_cast<Level>(level));
+        EXPECT_EQ(window.GetBoard().GetMode(), BoardMode::Setup);
     }
 }
 

@@ -1,7 +1,8 @@
 """Runs the installed Kadrel through its bin/ link on a real X server and
 reads what it shows over the accessibility bus, as a screen reader would:
 a board file named on the command line opens, a file that is no board is
-refused with a message, and the help window finds the installed help file.
+refused with a message, the help window finds the installed help file, and
+a new puzzle of a level comes up.
 
     dbus-run-session -- installed_program_test.py BUILD_DIR
 
@@ -203,26 +204,20 @@ class InstalledProgramTest(unittest.TestCase):
         wait_for(f"the help window to show '{sentence}'",
                  lambda: sentence in " ".join(self.words_in(help_window).split()))
 
-    def test_new_puzzle_opens_from_the_installed_book(self):
-        # With the book in place the puzzle opens without a word.
-        self.start("--puzzle", "expert")
-        window = self.window("Kadrel")
-        wait_for("the Setup board", lambda: self.tool_buttons(window).get("Setup") == (True, True))
-        time.sleep(QUIET_SECONDS)
-        others = [child for child in self.application() or []
-                  if child is not None and child != window and states(child).contains(pyatspi.STATE_SHOWING)]
-        self.assertEqual([other.name for other in others], [])
-
-    def test_new_puzzle_without_the_book_says_so(self):
-        # The same start with the book moved away shows why there is no puzzle,
-        # so the quiet start above did find the book.
+    def test_new_puzzle_is_made_without_the_book(self):
+        # New puzzles are made on the spot: with the book moved away, the
+        # puzzle still comes up, its givens on a Setup board, without a word.
         book = self.installed.path("share/kadrel/puzzles")
         os.rename(book, book + ".away")
         try:
             self.start("--puzzle", "expert")
             window = self.window("Kadrel")
-            message = self.other_window(window)
-            self.assertIn("Puzzle Book is not installed", self.words_in(message))
+            wait_for("the Setup board", lambda: self.tool_buttons(window).get("Setup") == (True, True))
+            wait_for("the puzzle's givens", lambda: ", given" in self.words_in(window))
+            time.sleep(QUIET_SECONDS)
+            others = [child for child in self.application() or []
+                      if child is not None and child != window and states(child).contains(pyatspi.STATE_SHOWING)]
+            self.assertEqual([other.name for other in others], [])
         finally:
             os.rename(book + ".away", book)
 

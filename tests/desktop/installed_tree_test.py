@@ -7,6 +7,7 @@ the bin/ link, the icons' sizes, and the validators of each format.
 import configparser
 import filecmp
 import gzip
+import json
 import os
 import shutil
 import stat
@@ -26,6 +27,9 @@ ICON_SIZES = [16, 32, 48, 64, 128, 256]
 # The colours the icons are drawn in, those of the program's own 32 x 32 icon
 # and a few for the sheet of the board-file icon.
 ICON_PALETTE = {"#000000", "#808080", "#ffffff", "#ccffff", "#e0e0e0", "#4f9f9f"}
+
+# The file types the desktop entry opens.
+FILE_TYPES = ["application/x-kadrel-board", "text/x-sudoku-sdk", "text/x-sudoku-sdm", "text/x-sudoku-ss"]
 
 # Every file the install must hold, and what kind it is.
 EXPECTED_FILES = [
@@ -162,11 +166,11 @@ class InstalledTreeTest(unittest.TestCase):
                 if name == "desktop entry":
                     self.assertEqual(result.stdout + result.stderr, "")
 
-    def test_desktop_entry_launches_board_files(self):
+    def test_desktop_entry_launches_board_and_puzzle_files(self):
         with open(self.installed.path("share/applications/org.example.kadrel.desktop"), encoding="utf-8") as entry:
             lines = entry.read().splitlines()
         for expected in ["Name=Kadrel", "Exec=kadrel %f", "Icon=kadrel", "Categories=Game;LogicGame;",
-                         "MimeType=application/x-kadrel-board;"]:
+                         "MimeType=" + "".join(kind + ";" for kind in FILE_TYPES)]:
             with self.subTest(expected):
                 self.assertIn(expected, lines)
 
@@ -199,7 +203,7 @@ class InstalledTreeTest(unittest.TestCase):
                     self.assertTrue(filecmp.cmp(installed, os.path.join(SOURCE_DIR, "puzzles", level, name),
                                                 shallow=False), installed)
 
-    def test_mime_database_knows_board_files_in_both_cases(self):
+    def test_mime_database_knows_board_and_puzzle_files(self):
         with tempfile.TemporaryDirectory(prefix="kadrel-mime-") as folder:
             mime = os.path.join(folder, "mime")
             shutil.copytree(self.installed.path("share/mime"), mime)
@@ -207,17 +211,50 @@ class InstalledTreeTest(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertNotIn("warning", result.stderr.lower(), result.stderr)
             with open(os.path.join(mime, "globs2"), encoding="utf-8") as globs:
-                patterns = [line.strip().split(":")[2] for line in globs
-                            if ":application/x-kadrel-board:" in line]
-            self.assertIn("*.sud", [pattern.lower() for pattern in patterns])
+                patterns = {}
+                for line in globs:
+                    if not line.startswith("#"):
+                        _, kind, pattern = line.strip().split(":")[:3]
+                        patterns.setdefault(kind, []).append(pattern.lower())
+            for kind, pattern in zip(FILE_TYPES, ["*.sud", "*.sdk", "*.sdm", "*.ss"]):
+                with self.subTest(kind):
+                    self.assertIn(pattern, patterns.get(kind, []))
             with open(os.path.join(mime, "application", "x-kadrel-board.xml"), encoding="utf-8") as kind:
                 self.assertIn("<comment>Kadrel Sudoku board</comment>", kind.read())
+
+    def test_file_manager_tells_puzzle_files_by_name_and_content(self):
+        # The system's own types with ours, as a file manager looks them up
+        # (GIO, in a Python of its own so it reads this database).
+        with tempfile.TemporaryDirectory(prefix="kadrel-mime-") as folder:
+            packages = os.path.join(folder, "mime", "packages")
+            shutil.copytree("/usr/share/mime/packages", packages)
+            shutil.copy(self.installed.path("share/mime/packages/kadrel.xml"), packages)
+            result = run(["update-mime-database", os.path.join(folder, "mime")])
+            self.assertEqual(result.returncode, 0, result.stderr)
+            files = [
+                ("board.SUD", "[GENERAL]\nMODE=1\n", "application/x-kadrel-board"),
+                ("monday.sdk", "#A Somebody\n[Puzzle]\n53..7....\n", "text/x-sudoku-sdk"),
+                ("no name", "#D From a friend\n[Puzzle]\n53..7....\n", "text/x-sudoku-sdk"),
+                ("top95.sdm", "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......\n",
+                 "text/x-sudoku-sdm"),
+                ("hard.ss", "*-----------*\n|53.|.7.|...|\n", "text/x-sudoku-ss"),
+                ("library.ss", "(define (square x) (* x x))\n", "text/x-scheme"),
+            ]
+            guess = ("import json, sys\nfrom gi.repository import Gio\n"
+                     "for name, data in json.load(sys.stdin):\n"
+                     "    print(Gio.content_type_guess(name, data.encode())[0])\n")
+            result = subprocess.run([sys.executable, "-c", guess], input=json.dumps([f[:2] for f in files]),
+                                    capture_output=True, text=True,
+                                    env=dict(os.environ, XDG_DATA_DIRS=folder,
+                                             XDG_DATA_HOME=os.path.join(folder, "home")))
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(result.stdout.splitlines(), [kind for _, _, kind in files])
 
     def test_manual_page_covers_the_program(self):
         with gzip.open(self.installed.path("share/man/man6/kadrel.6.gz"), "rt", encoding="utf-8") as page:
             text = page.read()
         for section in ["NAME", "SYNOPSIS", "OPTIONS", "\"MOUSE AND KEYS\"", "FILES", "KADREL.HLP", "\\-\\-help",
-                        "\\-\\-version", "\\-\\-puzzle", "\\-\\-steps", "/usr/share/kadrel/puzzles/"]:
+                        "\\-\\-version", "\\-\\-puzzle", "\\-\\-steps", "\\-\\-text", "/usr/share/kadrel/puzzles/"]:
             with self.subTest(section):
                 self.assertIn(section, text)
 

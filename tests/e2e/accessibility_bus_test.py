@@ -1,7 +1,7 @@
 """Kadrel as a screen reader hears it, through the AT-SPI bus.
 
-Starts the program, finds its board table, walks the keyboard square with
-the arrow keys, places and hides candidates with the click keys, pauses and
+Starts the program, finds its board, walks the keyboard square with the
+arrow keys, places and hides candidates with the click keys, pauses and
 plays, and reads the status bar and the tool bar, waiting each time for the
 state or the event it expects. Prints the tree it read.
 """
@@ -47,11 +47,6 @@ def check(condition, message):
         raise Failure(message)
 
 
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
-
-
 class Events:
     """Focus, text and name events as a screen reader receives them."""
 
@@ -75,8 +70,9 @@ class Events:
     def focused(self):
         return [name for kind, name, detail, _ in self.seen if kind.startswith("object:state-changed:focused") and detail == 1]
 
-    def texts(self, name):
-        return [data for kind, source, _, data in self.seen if kind.startswith("object:text-changed:insert") and source == name]
+    def focused_at(self, place):
+        """The names of the focused cells of one square ("Row 1, column 2")."""
+        return [name for name in self.focused() if name and name.startswith(place + ", ")]
 
     def names_changed(self):
         return [source for kind, source, _, _ in self.seen if kind.startswith("object:property-change:accessible-name")]
@@ -103,16 +99,13 @@ def find(root, role, name):
 
 
 def describe(accessible, depth=0, lines=None):
-    """The tree as lines of role, name and text; a table lists its first cells."""
+    """The tree as lines of role and name; a table lists its first cells."""
     lines = [] if lines is None else lines
     role = accessible.getRoleName()
-    words = ""
-    if role == "table cell":
-        words = " = " + repr(text_of(accessible))
     states = accessible.getState()
     marks = [label for state, label in ((pyatspi.STATE_CHECKED, "checked"), (pyatspi.STATE_FOCUSED, "focused"))
              if states.contains(state)]
-    lines.append("  " * depth + f"{role} {accessible.name!r}{words}" + (f" [{', '.join(marks)}]" if marks else ""))
+    lines.append("  " * depth + f"{role} {accessible.name!r}" + (f" [{', '.join(marks)}]" if marks else ""))
     shown = 3 if role == "table" else accessible.childCount
     for index in range(min(shown, accessible.childCount)):
         describe(accessible.getChildAtIndex(index), depth + 1, lines)
@@ -134,18 +127,19 @@ def main(program):
 
 def run(events):
     app = find_application("kadrel")
-    board = find(app, "table", "Board")
+    main_window = find(app, "frame", "Kadrel")  # the application's window, not a dialog
+    board = find(main_window, "table", "Board")
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Kadrel$"], check=True,
                             capture_output=True, text=True).stdout.split()[0]
     xdotool("windowfocus", "--sync", window)
     wait_for("the board to hold the focus", lambda: board.getState().contains(pyatspi.STATE_FOCUSED))
 
-    table = board.queryTable()
-    check((table.nRows, table.nColumns, board.childCount) == (9, 9, 81), "a 9 x 9 table of 81 cells")
+    check(board.childCount == 81, f"a board of 81 squares, not {board.childCount}")
     cell = lambda row, column: board.getChildAtIndex(row * 9 + column)
     names = [board.getChildAtIndex(i).name for i in (0, 8, 42, 80)]
-    check(names == ["Row 1, column 1", "Row 1, column 9", "Row 5, column 7", "Row 9, column 9"], f"cell names {names}")
-    check(text_of(cell(0, 0)) == "empty, candidates 1 2 3 4 5 6 7 8 9", "an empty board's square")
+    empty = "empty, candidates 1 2 3 4 5 6 7 8 9"
+    check(names == [f"Row 1, column 1, {empty}", f"Row 1, column 9, {empty}", f"Row 5, column 7, {empty}",
+                    f"Row 9, column 9, {empty}"], f"cell names {names}")
     status = find(app, "status bar", "")
     mode = status.getChildAtIndex(0)
     check(mode.getRoleName() == "label" and mode.name == "Setup", f"status part 0 {mode.name!r}")
@@ -159,16 +153,16 @@ def run(events):
         events.clear()
         xdotool("key", key)
         if expected:
-            wait_for(f"focus on {expected} after {key}", lambda: expected in events.focused())
+            wait_for(f"focus on {expected} after {key}", lambda: events.focused_at(expected))
             row, column = (int(part.split()[-1]) - 1 for part in expected.split(", "))
             check(cell(row, column).getState().contains(pyatspi.STATE_FOCUSED), expected + " reads as focused")
             continue
         away, neighbour, back, home = probe
         xdotool("key", away)
-        wait_for(f"focus on {neighbour}", lambda: neighbour in events.focused())
-        check(events.focused() == [neighbour], f"{key} at the edge sent focus to {events.focused()[:-1]}")
+        wait_for(f"focus on {neighbour}", lambda: events.focused_at(neighbour))
+        check(len(events.focused()) == 1, f"{key} at the edge sent focus to {events.focused()[:-1]}")
         xdotool("key", back)
-        wait_for(f"focus back on {home}", lambda: home in events.focused())
+        wait_for(f"focus back on {home}", lambda: events.focused_at(home))
 
     # Tab round the buttons and back: the focus lands on the keyboard square, last.
     for _ in range(12):
@@ -179,15 +173,15 @@ def run(events):
             break
     else:
         raise Failure("Tab never came back to the board")
-    wait_for("focus on the keyboard square", lambda: events.focused()[-1:] == ["Row 1, column 1"])
+    wait_for("focus on the keyboard square", lambda: (events.focused()[-1:] or [""])[0].startswith("Row 1, column 1, "))
 
     # Setup: Ctrl+5 places a given in the keyboard square.
     events.clear()
     xdotool("key", "ctrl+5")
-    wait_for("the given 5 to be read", lambda: text_of(cell(0, 0)) == "5, given")
-    wait_for("a text change for the square", lambda: "5, given" in events.texts("Row 1, column 1"))
+    wait_for("the given 5 to be read", lambda: cell(0, 0).name == "Row 1, column 1, 5, given")
+    wait_for("the square's new cell to take the focus", lambda: "Row 1, column 1, 5, given" in events.focused())
 
-    def press_button(name):
+    def press_button(name, box=None):
         button = find(app, "check box", name)
         for _ in range(12):
             events.clear()
@@ -195,16 +189,21 @@ def run(events):
             wait_for("the focus to move", lambda: events.focused())
             if button.getState().contains(pyatspi.STATE_FOCUSED):
                 xdotool("key", "space")
+                if box:
+                    # The box comes first, and OK (Return) closes it. With no
+                    # window manager here, the window gets the focus back by hand.
+                    find(app, "alert", box)
+                    xdotool("key", "Return")
+                    xdotool("windowfocus", "--sync", window)
+                # The focus goes back to the board, on the keyboard square.
+                wait_for(f"the board to take the focus after {name}",
+                         lambda: board.getState().contains(pyatspi.STATE_FOCUSED))
                 return
         raise Failure("Tab never reached " + name)
 
-    press_button("Play")
     # One given leaves many solutions: a box says so, and its OK starts play.
-    # With no window manager here, the window is given the focus back by hand.
-    find(app, "alert", "Play")
-    xdotool("key", "Return")
+    press_button("Play", box="Play")
     wait_for("Playing", lambda: mode.name == "Playing - 0:00")
-    xdotool("windowfocus", "--sync", window)
 
     # H: the hint appears as a notification, which a screen reader reads out
     # as it is shown.
@@ -216,29 +215,38 @@ def run(events):
     find(app, "notification", several)
     wait_for("the hint to be shown", lambda: (several, 1) in shown)
 
-    # Playing: the arrow brings the focus back to the board and moves on.
+    # Playing: the arrow moves on the board.
     events.clear()
     xdotool("key", "Right")
-    wait_for("focus on Row 1, column 2", lambda: "Row 1, column 2" in events.focused())
+    wait_for("focus on Row 1, column 2", lambda: events.focused_at("Row 1, column 2"))
     xdotool("key", "ctrl+1")
-    wait_for("the placed 1", lambda: text_of(cell(0, 1)) == "1")
+    wait_for("the placed 1", lambda: cell(0, 1).name == "Row 1, column 2, 1")
     xdotool("key", "Down")
-    wait_for("focus on Row 2, column 2", lambda: "Row 2, column 2" in events.focused())
-    check(text_of(cell(1, 1)) == "empty, candidates 2 3 4 6 7 8 9", f"Row 2, column 2 reads {text_of(cell(1, 1))!r}")
+    wait_for("focus on Row 2, column 2", lambda: events.focused_at("Row 2, column 2"))
+    check(cell(1, 1).name == "Row 2, column 2, empty, candidates 2 3 4 6 7 8 9", f"read {cell(1, 1).name!r}")
     xdotool("key", "alt+3")
-    wait_for("candidate 3 hidden", lambda: text_of(cell(1, 1)) == "empty, candidates 2 4 6 7 8 9")
+    wait_for("candidate 3 hidden", lambda: cell(1, 1).name == "Row 2, column 2, empty, candidates 2 4 6 7 8 9")
     xdotool("key", "alt+3")
-    wait_for("candidate 3 shown again", lambda: text_of(cell(1, 1)) == "empty, candidates 2 3 4 6 7 8 9")
+    wait_for("candidate 3 shown again",
+             lambda: cell(1, 1).name == "Row 2, column 2, empty, candidates 2 3 4 6 7 8 9")
 
     # Paused: nothing of the board can be read.
     press_button("Pause")
     wait_for("Paused", lambda: mode.name == "Paused")
     hidden = [board.getChildAtIndex(i) for i in range(81)]
-    wait_for("every square hidden", lambda: all(text_of(c) == "hidden" for c in hidden))
+    wait_for("every square hidden", lambda: all(c.name == "Paused, the board is hidden" for c in hidden))
 
-    # The clock reads current without an event at each tick.
-    press_button("Play")
+    # The clock reads current without an event at each tick. Play is pressed
+    # through its action, as voice control and switches press it.
+    play = find(app, "check box", "Play")
+    check(play.description == "Solve the puzzle against the clock, or go on after a pause",
+          f"Play is described as {play.description!r}")
+    action = play.queryAction()
+    check(action.getName(0) == "Toggle", f"Play's default action is {action.getName(0)!r}")
+    action.doAction(0)
     wait_for("Playing again", lambda: mode.name.startswith("Playing - "))
+    wait_for("Play pressed", lambda: play.getState().contains(pyatspi.STATE_CHECKED)
+             and play.getState().contains(pyatspi.STATE_PRESSED))
     events.clear()
     clock = wait_for("the clock to pass a second", lambda: mode.name if mode.name >= "Playing - 0:02" else None)
     check(events.names_changed() == [], f"the clock's ticks sent {events.names_changed()}")

@@ -121,8 +121,14 @@ class Kadrel:
         poll("the file dialog to close", lambda: dialog not in self.x.visible_windows("kadrel"))
 
     def move_off_board(self):
-        # Over the window but below the board: the hover goes.
+        # Over the window but below the board: the hover goes, and the
+        # keyboard square shows its frame.
         self.x.move(self.window, self.board.left, self.board.top + self.board.height + 2)
+
+    def rest_on_board(self):
+        """The pointer over the middle square, where it shows no frame and,
+        once the board is complete, no hover: the board as it is."""
+        self.x.move(self.window, *self.board.square_centre(4, 4))
 
     def board_pixels(self, image):
         return image.crop(self.board.left, self.board.top, self.board.width, self.board.height).pixels
@@ -261,7 +267,7 @@ class EndToEnd:
         """After the solved message: a digit in every square, and a status
         text of its own. Returns what the board and the status bar show."""
         self.step = "seeing Complete"
-        k.move_off_board()
+        k.rest_on_board()
         poll("the board to show a digit in every square",
              lambda: all(k.square_shows(k.shot(), r, c) for r in range(9) for c in range(9)))
         image = k.shot()
@@ -310,7 +316,7 @@ class EndToEnd:
         k = self.start()
         k.choose_from_board_menu("Open...")
         k.file_dialog(path)
-        k.move_off_board()
+        k.rest_on_board()
         poll("the opened board to look as the solved one did",
              lambda: k.board_pixels(k.shot()) == board_pixels)
         poll('the status bar to read "Complete" as after solving',

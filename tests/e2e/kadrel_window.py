@@ -13,6 +13,9 @@ WHITE = (255, 255, 255)
 TOOL_BAR = [None, "Setup", "Play", "Pause", None, "Save", None, "Undo", None, "Print"]
 
 BOARD_LEFT = 10  # the board sits 10 pixels in from the window's left edge
+# A square's inside, past its grey border and past the keyboard square's
+# frame, which lies two pixels wide just inside the border.
+SQUARE_INSET = 5
 
 
 class BoardGeometry:
@@ -72,14 +75,14 @@ def find_board(image):
     return BoardGeometry(BOARD_LEFT, top, width, height)
 
 
-def has_ink(image, rect, background, inset=3):
+def has_ink(image, rect, background, inset=SQUARE_INSET):
     """Whether anything but the background shows inside rect."""
     x, y, w, h = rect
     inner = image.crop(x + inset, y + inset, w - 2 * inset, h - 2 * inset)
     return inner.colours() != {background}
 
 
-def square_inside(image, board, row, column, inset=3):
+def square_inside(image, board, row, column, inset=SQUARE_INSET):
     x, y, w, h = board.square(row, column)
     return image.crop(x + inset, y + inset, w - 2 * inset, h - 2 * inset)
 

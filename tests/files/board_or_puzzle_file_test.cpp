@@ -17,6 +17,16 @@ constexpr const char* kPuzzle =
     "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 const std::string kNoBoard = "is not a board file: it has no GENERAL section and no DIGIT section.";
 const std::string kTooLarge = "is not a board file: it is larger than 1 MiB.";
+const std::string kNoSquares = "The text has no digits and no marks for empty squares.";
+const std::string kNoGrid = "The text has no line of 81 squares and no grid of nine rows of nine.";
+
+std::string LargeFileOfWords()
+{
+    std::string text;
+    while (text.size() <= kMaxProfileFileBytes)
+        text += "no puzzle here, and none on the following line either\n";
+    return text;
+}
 
 // Many lines of puzzles after kPuzzle, past the size of any board file.
 std::string LargeCollection()
@@ -31,7 +41,9 @@ std::string LargeCollection()
 
 // Which files open as boards, which as puzzles, and what a refusal says:
 // only the board's reason for what is a board file or cannot be read, both
-// reasons for what is neither.
+// reasons for what is neither: the puzzle reason first for a file named as
+// a puzzle text, and the board reason there only when the file has
+// sections as a board file has.
 TEST(BoardOrPuzzleFileTest, OpensABoardOrAPuzzleOrSaysWhyNeither)
 {
     TempFolder folder;
@@ -51,12 +63,21 @@ TEST(BoardOrPuzzleFileTest, OpensABoardOrAPuzzleOrSaysWhyNeither)
         {"one line", "one.sdk", std::string(kPuzzle) + "\n", OpenedFile::Kind::Puzzle, ""},
         {"a collection larger than a board file may be", "large.sdk", LargeCollection(), OpenedFile::Kind::Puzzle,
          ""},
-        {"a large file of words", "large.txt", std::string(kMaxProfileFileBytes + 1, 'x'), OpenedFile::Kind::Refused,
-         kTooLarge + "\n\nIt is not a puzzle text either. Line 1, column 1 holds \"x\", which is neither a digit nor a "
-                     "mark for an empty square."},
+        {"a large file of words", "large.txt", LargeFileOfWords(), OpenedFile::Kind::Refused,
+         "is not a puzzle text. " + kNoSquares},
         {"a conflicting given", "clash.txt", "55" + std::string(kPuzzle).substr(2), OpenedFile::Kind::Refused,
-         kNoBoard + "\n\nIt is not a puzzle text either. The 5 at row 1, column 2 breaks the rules: row 1 already "
-                    "has a 5, in column 1."},
+         "is not a puzzle text. The 5 at row 1, column 2 breaks the rules: row 1 already has a 5, in column 1."},
+        {"words in a collection named in capitals", "words.SDM", "no puzzle here\n", OpenedFile::Kind::Refused,
+         "is not a puzzle text. " + kNoSquares},
+        {"sections as a board file has, in a puzzle text", "game.ss", "[Game]\nlevel=3\n", OpenedFile::Kind::Refused,
+         "is not a puzzle text. " + kNoGrid + "\n\nIt is not a board file either: it has no GENERAL section and no "
+                                             "DIGIT section."},
+        {"words in a board file", "words.SUD", "no puzzle here\n", OpenedFile::Kind::Refused,
+         kNoBoard + "\n\nIt is not a puzzle text either. " + kNoSquares},
+        {"a large file of words named as a board", "large.SUD", LargeFileOfWords(), OpenedFile::Kind::Refused,
+         kTooLarge + "\n\nIt is not a puzzle text either. " + kNoSquares},
+        {"words in a file of no known kind", "words", "no puzzle here\n", OpenedFile::Kind::Refused,
+         kNoBoard + "\n\nIt is not a puzzle text either. " + kNoSquares},
         {"a board file with a fault", "fault.SUD", "[GENERAL]\nMODE=7\n", OpenedFile::Kind::Refused,
          "is not a board file: section GENERAL, key MODE has the value 7, which is outside 0 to 3."},
     };

@@ -104,15 +104,6 @@ TEST_F(PuzzleBookFiles, ListsTheLevelsPuzzleFilesInOrder)
     EXPECT_TRUE(book.Files("../book/expert").empty()) << "only the four levels are folders of the book";
 }
 
-TEST_F(PuzzleBookFiles, PicksByTheChoiceModuloTheirNumber)
-{
-    EXPECT_EQ(book.Pick("expert", 0), Expert("expert-01.sdk"));
-    EXPECT_EQ(book.Pick("expert", 4), Expert("expert-02.sdk"));
-    EXPECT_EQ(book.Pick("expert", 0xffffffffu), Expert("expert-01.sdk"));
-    EXPECT_FALSE(book.Pick("easy", 1));
-    EXPECT_FALSE(book.Pick("hard", 1));
-}
-
 TEST_F(PuzzleBookFiles, ContainsTheFolderAndWhatLiesUnderItOnly)
 {
     MakeFolder(root.Path("book-mine"));
@@ -146,7 +137,6 @@ TEST(PuzzleBookLevels, NamesTheFourLevelsEasiestFirst)
     EXPECT_TRUE(PuzzleBook::IsLevel("intermediate"));
     EXPECT_FALSE(PuzzleBook::IsLevel("Expert"));
     EXPECT_FALSE(PuzzleBook::IsLevel(""));
-    EXPECT_EQ(PuzzleBook::LevelTitle("expert"), "Expert");
 }
 
 }  // namespace

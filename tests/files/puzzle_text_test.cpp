@@ -1,6 +1,10 @@
+// The forms in which players share puzzles, each as a small fixture with
+// the grid it must read as: never a different one.
+
 #include "files/puzzle_text.h"
 
 #include "tests/board/grid_text.h"
+#include "tests/board/sample_puzzle.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +12,10 @@
 
 namespace {
 
-const std::string kPuzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string kPuzzle = kSamplePuzzle;
+const std::string kSolution = kSampleSolution;
+// The sample with its fourth row emptied, for the rows drawn with dashes.
+const std::string kRowFourEmpty = kPuzzle.substr(0, 27) + "........." + kPuzzle.substr(36);
 
 // kPuzzle with every '.' written as `mark`.
 std::string WithEmptyMark(char mark)
@@ -19,6 +26,61 @@ std::string WithEmptyMark(char mark)
             c = mark;
     return text;
 }
+
+// An ASCII text as UTF-16 with its byte order mark.
+std::string Utf16(const std::string& ascii, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) {
+        bytes += bigEndian ? '\0' : c;
+        bytes += bigEndian ? c : '\0';
+    }
+    return bytes;
+}
+
+const char* const kNineLines = "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n...419..5\n"
+                               "....8..79\n";
+
+const char* const kQqwingReadable = R"( 5 3 . | . 7 . | . . .
+ 6 . . | 1 9 5 | . . .
+ . 9 8 | . . . | . 6 .
+-------|-------|-------
+ 8 . . | . 6 . | . . 3
+ 4 . . | 8 . 3 | . . 1
+ 7 . . | . 2 . | . . 6
+-------|-------|-------
+ . 6 . | . . . | 2 8 .
+ . . . | 4 1 9 | . . 5
+ . . . | . 8 . | . 7 9
+
+ 5 3 4 | 6 7 8 | 9 1 2
+ 6 7 2 | 1 9 5 | 3 4 8
+ 1 9 8 | 3 4 2 | 5 6 7
+-------|-------|-------
+ 8 5 9 | 7 6 1 | 4 2 3
+ 4 2 6 | 8 5 3 | 7 9 1
+ 7 1 3 | 9 2 4 | 8 5 6
+-------|-------|-------
+ 9 6 1 | 5 3 7 | 2 8 4
+ 2 8 7 | 4 1 9 | 6 3 5
+ 3 4 5 | 2 8 6 | 1 7 9
+
+)";
+
+const char* const kSimpleSudoku = R"(*-----------*
+|53.|.7.|...|
+|6..|195|...|
+|.98|...|.6.|
+|---+---+---|
+|8..|.6.|..3|
+|4..|8.3|..1|
+|7..|.2.|..6|
+|---+---+---|
+|.6.|...|28.|
+|...|419|..5|
+|...|.8.|.79|
+*-----------*
+)";
 
 struct AcceptedCase {
     const char* name;
@@ -49,18 +111,58 @@ TEST_P(PuzzleTextAccepts, ReadsTheGridAndWritesItBackOnOneLine)
     EXPECT_EQ(again.grid, read.grid);
 }
 
-const AcceptedCase kAccepted[] = {
+const AcceptedCase kOneLineForms[] = {
     {"OneLineWithDots", kPuzzle, kPuzzle},
     {"OneLineWithZeros", WithEmptyMark('0'), kPuzzle},
     {"OneLineWithUnderscores", WithEmptyMark('_'), kPuzzle},
     {"OneLineWithStars", WithEmptyMark('*'), kPuzzle},
     {"OneLineWithDashes", WithEmptyMark('-'), kPuzzle},
+    {"OneLineWithXs", WithEmptyMark('x'), kPuzzle},
     {"OneLineWithSpacesTabsAndCrLf",
-     "  53..7 ....\t6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79\r\n",
-     kPuzzle},
+     "  53..7 ....\t6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79\r\n", kPuzzle},
     {"EmptyGrid", std::string(81, '0'), std::string(81, '.')},
-    {"NineLinesOfNine",
-     "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n...419..5\n....8..79\n", kPuzzle},
+    {"OneLineWithARatingAfterSpaces", kPuzzle + "   7.2\n", kPuzzle},
+    {"OneLineWithACommentAfterASemicolon", kPuzzle + ";SE 2.3, from the daily list\n", kPuzzle},
+    {"OneLineWithANameAfterATab", kPuzzle + "\tMonday\n", kPuzzle},
+    {"OneLineWithACommentAfterAHash", kPuzzle + " # easy\n", kPuzzle},
+    {"OneLineInGroupsOfNine",
+     "530070000 600195000 098000060 800060003 400803001 700020006 060000280 000419005 000080079\n", kPuzzle},
+    {"OneLineFollowedByItsSolution", kPuzzle + " " + kSolution + "\n", kPuzzle},
+    {"OneLineBrokenOverTwoLines", kPuzzle.substr(0, 72) + "\n" + kPuzzle.substr(72) + "\n", kPuzzle},
+    {"FileWithCommentsAndSeveralPuzzles",
+     "# Kadrel Puzzle Book\n  # Level: Easy\n\n" + kPuzzle + "\n" + std::string(81, '.') + "\nnot a puzzle at all\n",
+     kPuzzle},
+    {"CollectionOfOneLinePuzzles",
+     kPuzzle + "\n4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......\n", kPuzzle},
+    {"QqwingOneLineWithItsSolutionAndStatistics",
+     kPuzzle + "\n" + kSolution +
+         "\nNumber of Givens: 30\nNumber of Singles: 51\nNumber of Guesses: 0\nDifficulty: Simple\n",
+     kPuzzle},
+    {"QqwingCsv",
+     "Puzzle,Solution,Givens,Singles,Hidden Singles,Naked Pairs,Hidden Pairs,Pointing Pairs/Triples,Box/Line "
+     "Intersections,Guesses,Backtracks,Difficulty\n" +
+         kPuzzle + "," + kSolution + ",30,51,0,0,0,0,0,0,0,Simple,\n",
+     kPuzzle},
+    {"WebAddressQuery",
+     "https://example.org/solver?size=9&bd=530070000600195000098000060800060003400803001700020006060000280000419005000"
+     "080079&hint=1\n",
+     kPuzzle},
+    {"WebAddressFragmentInASentence", "Try this one: http://example.org/play#" + kPuzzle + " (it is easy)\n",
+     kPuzzle},
+    {"ByteOrderMarkAndNoBreakSpaces",
+     "\xEF\xBB\xBF"
+     "53..7....\xC2\xA0"
+     "6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
+     kPuzzle},
+    {"Utf16LittleEndianWithCrLf", Utf16(kPuzzle + "\r\n", false), kPuzzle},
+    {"Utf16BigEndian", Utf16(kPuzzle, true), kPuzzle},
+};
+
+INSTANTIATE_TEST_SUITE_P(OneLine, PuzzleTextAccepts, ::testing::ValuesIn(kOneLineForms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const AcceptedCase kGridForms[] = {
+    {"NineLinesOfNine", kNineLines, kPuzzle},
     {"DrawingWithDashedBoxLines",
      " 5 3 . | . 7 . | . . .\n"
      " 6 . . | 1 9 5 | . . .\n"
@@ -94,76 +196,132 @@ const AcceptedCase kAccepted[] = {
      "8 - - | - 6 - | - - 3\n4 - - | 8 - 3 | - - 1\n7 - - | - 2 - | - - 6\n------+-------+------\n"
      "- 6 - | - - - | 2 8 -\n- - - | 4 1 9 | - - 5\n- - - | - 8 - | - 7 9\n",
      kPuzzle},
-    {"FileWithCommentsAndSeveralPuzzles",
-     "# Kadrel Puzzle Book\n  # Level: Easy\n\n" + kPuzzle + "\n" + std::string(81, '.') + "\nnot a puzzle at all\n",
+    {"QqwingCompactWithItsSolution",
+     std::string(kNineLines) + "\n534678912\n672195348\n198342567\n859761423\n426853791\n713924856\n961537284\n"
+                               "287419635\n345286179\n\n",
      kPuzzle},
-    {"ByteOrderMarkAndNoBreakSpaces",
-     "\xEF\xBB\xBF"
-     "53..7....\xC2\xA0"
-     "6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
+    {"QqwingReadableWithItsSolution", kQqwingReadable, kPuzzle},
+    {"SimpleSudokuWithFrame", kSimpleSudoku, kPuzzle},
+    {"SimpleSudokuWithStarsAndXs", "53*|*7*|***\n6XX|195|XXX\n*98|***|*6*\n---+---+---\n8**|*6*|**3\n4..|8.3|..1\n"
+                                   "7..|.2.|..6\n---+---+---\n.6.|...|28.\n...|419|..5\n...|.8.|.79\n",
      kPuzzle},
+    {"GridsOneAfterAnother", std::string(kSimpleSudoku) + kSimpleSudoku, kPuzzle},
+    {"BoxDrawingCharacters",
+     "╔═══════╤═══════╤═══════╗\n"
+     "║ 5 3 . │ . 7 . │ . . . ║\n"
+     "║ 6 . . │ 1 9 5 │ . . . ║\n"
+     "║ . 9 8 │ . . . │ . 6 . ║\n"
+     "╟───────┼───────┼───────╢\n"
+     "║ 8 . . │ . 6 . │ . . 3 ║\n"
+     "║ 4 . . │ 8 . 3 │ . . 1 ║\n"
+     "║ 7 . . │ . 2 . │ . . 6 ║\n"
+     "╟───────┼───────┼───────╢\n"
+     "║ . 6 . │ . . . │ 2 8 . ║\n"
+     "║ . . . │ 4 1 9 │ . . 5 ║\n"
+     "║ . . . │ . 8 . │ . 7 9 ║\n"
+     "╚═══════╧═══════╧═══════╝\n",
+     kPuzzle},
+    {"ColonsBetweenBoxesAndUnderscoreLines",
+     "53.:.7.:...\n6..:195:...\n.98:...:.6.\n___________\n8..:.6.:..3\n4..:8.3:..1\n7..:.2.:..6\n___________\n"
+     ".6.:...:28.\n...:419:..5\n...:.8.:.79\n",
+     kPuzzle},
+    {"ABarAroundEverySquareAndSpacesForEmpty",
+     "+---+---+---+---+---+---+---+---+---+\n"
+     "| 5 | 3 |   |   | 7 |   |   |   |   |\n+---+---+---+---+---+---+---+---+---+\n"
+     "| 6 |   |   | 1 | 9 | 5 |   |   |   |\n+---+---+---+---+---+---+---+---+---+\n"
+     "|   | 9 | 8 |   |   |   |   | 6 |   |\n+===+===+===+===+===+===+===+===+===+\n"
+     "| 8 |   |   |   | 6 |   |   |   | 3 |\n+---+---+---+---+---+---+---+---+---+\n"
+     "| 4 |   |   | 8 |   | 3 |   |   | 1 |\n+---+---+---+---+---+---+---+---+---+\n"
+     "| 7 |   |   |   | 2 |   |   |   | 6 |\n+===+===+===+===+===+===+===+===+===+\n"
+     "|   | 6 |   |   |   |   | 2 | 8 |   |\n+---+---+---+---+---+---+---+---+---+\n"
+     "|   |   |   | 4 | 1 | 9 |   |   | 5 |\n+---+---+---+---+---+---+---+---+---+\n"
+     "|   |   |   |   | 8 |   |   | 7 | 9 |\n+---+---+---+---+---+---+---+---+---+\n",
+     kPuzzle},
+    {"SpreadsheetRowsWithTabs",
+     "5\t3\t\t\t7\t\t\t\t\n6\t\t\t1\t9\t5\t\t\t\n\t9\t8\t\t\t\t\t6\t\n8\t\t\t\t6\t\t\t\t3\n4\t\t\t8\t\t3\t\t\t1\n"
+     "7\t\t\t\t2\t\t\t\t6\n\t6\t\t\t\t\t2\t8\t\n\t\t\t4\t1\t9\t\t\t5\n\t\t\t\t8\t\t\t7\t9\n",
+     kPuzzle},
+    {"SpreadsheetRowsWithCommasAndQuotes",
+     "\"5\",\"3\",,,\"7\",,,,\n6,,,1,9,5,,,\n,9,8,,,,,6,\n8,,,,6,,,,3\n4,,,8,,3,,,1\n7,,,,2,,,,6\n,6,,,,,2,8,\n"
+     ",,,4,1,9,,,5\n,,,,8,,,7,9\n",
+     kPuzzle},
+    {"SpreadsheetRowsWithSemicolonsAndOneAfterTheLastCell",
+     "5;3;0;0;7;0;0;0;0;\n6;0;0;1;9;5;0;0;0;\n0;9;8;0;0;0;0;6;0;\n8;0;0;0;6;0;0;0;3;\n4;0;0;8;0;3;0;0;1;\n"
+     "7;0;0;0;2;0;0;0;6;\n0;6;0;0;0;0;2;8;0;\n0;0;0;4;1;9;0;0;5;\n0;0;0;0;8;0;0;7;9;\n",
+     kPuzzle},
+    {"SdkWithMetadataAPuzzleSectionAndAState",
+     "#ASomebody\n#D A classic\n#B 2005-06-01\n#R 1\n[Puzzle]\n" + std::string(kNineLines) + "[State]\n" +
+         "534678912\n672195348\n198342567\n859761423\n426853791\n713924856\n961537284\n287419635\n345286179\n",
+     kPuzzle},
+    {"OnlyThePuzzleSectionCounts",
+     "[Notes]\n" + kSolution + "\n[Puzzle]\n" + std::string(kNineLines) + "[State]\n" + kSolution + "\n", kPuzzle},
+    {"BandsApartWithBlankLines",
+     "53..7....\n6..195...\n.98....6.\n\n8...6...3\n4..8.3..1\n7...2...6\n\n.6....28.\n...419..5\n....8..79\n", kPuzzle},
+    {"ABlankLineAfterEveryLine",
+     " 5 3 . | . 7 . | . . .\n\n 6 . . | 1 9 5 | . . .\n\n . 9 8 | . . . | . 6 .\n\n-------+-------+-------\n\n"
+     " 8 . . | . 6 . | . . 3\n\n 4 . . | 8 . 3 | . . 1\n\n 7 . . | . 2 . | . . 6\n\n-------+-------+-------\n\n"
+     " . 6 . | . . . | 2 8 .\n\n . . . | 4 1 9 | . . 5\n\n . . . | . 8 . | . 7 9\n\n",
+     kPuzzle},
+    {"ARowOfNineDashesIsAnEmptyRow",
+     "53--7----\n6--195---\n-98----6-\n---------\n4--8-3--1\n7---2---6\n-6----28-\n---419--5\n----8--79\n",
+     kRowFourEmpty},
+    {"NineDashesAsLinesBetweenBandsAndAsAnEmptyRow",
+     "53--7----\n6--195---\n-98----6-\n---------\n---------\n4--8-3--1\n7---2---6\n---------\n-6----28-\n"
+     "---419--5\n----8--79\n",
+     kRowFourEmpty},
+    {"NineDashesAsAFrame",
+     "---------\n53..7....\n6..195...\n.98....6.\n---------\n4..8.3..1\n7...2...6\n.6....28.\n...419..5\n"
+     "....8..79\n---------\n",
+     kRowFourEmpty},
+    {"SpacedDashesAsAnEmptyRowInADrawing",
+     "5 3 - | - 7 - | - - -\n6 - - | 1 9 5 | - - -\n- 9 8 | - - - | - 6 -\n------+-------+------\n"
+     "- - - | - - - | - - -\n4 - - | 8 - 3 | - - 1\n7 - - | - 2 - | - - 6\n------+-------+------\n"
+     "- 6 - | - - - | 2 8 -\n- - - | 4 1 9 | - - 5\n- - - | - 8 - | - 7 9\n",
+     kRowFourEmpty},
+    {"ANumberedTitleAboveNineLines", "12\n" + std::string(kNineLines), kPuzzle},
+    {"TitleSourceAndAddressAboveAGrid",
+     "Puzzle 7 (rated 3.5)\nFrom the daily paper, 2024-05-01\nhttps://example.org/daily/7\n\n" +
+         std::string(kSimpleSudoku),
+     kPuzzle},
+    {"ColumnNumbersOverRowsLabelledWithLetters",
+     "    1 2 3   4 5 6   7 8 9\n"
+     "  +-------+-------+-------+\n"
+     "A | 5 3 . | . 7 . | . . . |\n"
+     "B | 6 . . | 1 9 5 | . . . |\n"
+     "C | . 9 8 | . . . | . 6 . |\n"
+     "  +-------+-------+-------+\n"
+     "D | 8 . . | . 6 . | . . 3 |\n"
+     "E | 4 . . | 8 . 3 | . . 1 |\n"
+     "F | 7 . . | . 2 . | . . 6 |\n"
+     "  +-------+-------+-------+\n"
+     "G | . 6 . | . . . | 2 8 . |\n"
+     "H | . . . | 4 1 9 | . . 5 |\n"
+     "I | . . . | . 8 . | . 7 9 |\n"
+     "  +-------+-------+-------+\n",
+     kPuzzle},
+    {"ColumnLettersOverNumberedRows",
+     "   a b c d e f g h i\n1  5 3 . . 7 . . . .\n2  6 . . 1 9 5 . . .\n3  . 9 8 . . . . 6 .\n4  8 . . . 6 . . . 3\n"
+     "5  4 . . 8 . 3 . . 1\n6  7 . . . 2 . . . 6\n7  . 6 . . . . 2 8 .\n8  . . . 4 1 9 . . 5\n9  . . . . 8 . . 7 9\n",
+     kPuzzle},
+    {"CrCrLfLineEndsAndNoEndAtTheEnd",
+     "53..7....\r\r\n6..195...\r\r\n.98....6.\r\r\n8...6...3\r\r\n4..8.3..1\r\r\n7...2...6\r\r\n.6....28.\r\r\n"
+     "...419..5\r\r\n....8..79",
+     kPuzzle},
+    {"NoBreakSpacesOfUtf8AndOfLatin1",
+     "5\xC2\xA0"
+     "3 . | . 7 . | . . .\n6 . . | 1 9 5 | . . .\n. 9 8 | . . . | . 6 .\n8 . . | . 6 . | . . 3\n"
+     "4 . .\xA0|\xA0"
+     "8 . 3 | . . 1\n7 . . | . 2 . | . . 6\n. 6 . | . . . | 2 8 .\n. . . | 4 1 9 | . . 5\n. . . | . 8 . | . 7 9\n",
+     kPuzzle},
+    {"Utf16LittleEndianGrid", Utf16(kSimpleSudoku, false), kPuzzle},
+    // The reader checks form and rules; whether the puzzle can be solved
+    // is the hints' concern. Here the top right square can only be a 9,
+    // which its column already holds.
+    {"APuzzleWithNoSolution", "12345678." + std::string(17, '.') + "9" + std::string(54, '.'),
+     "12345678." + std::string(17, '.') + "9" + std::string(54, '.')},
 };
 
-INSTANTIATE_TEST_SUITE_P(Forms, PuzzleTextAccepts, ::testing::ValuesIn(kAccepted),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct RefusedCase {
-    const char* name;
-    std::string text;
-    std::string message;
-};
-
-void PrintTo(const RefusedCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class PuzzleTextRefuses : public ::testing::TestWithParam<RefusedCase> {};
-
-TEST_P(PuzzleTextRefuses, WithAMessageInPlainWords)
-{
-    const RefusedCase& c = GetParam();
-
-    const PuzzleTextResult read = ParsePuzzleText(c.text);
-
-    EXPECT_FALSE(read.ok);
-    EXPECT_EQ(read.message, c.message);
-    EXPECT_EQ(read.grid, PuzzleGrid{});
-}
-
-const RefusedCase kRefused[] = {
-    {"Nothing", "", "The text holds no puzzle: it has no digits and no marks for empty squares."},
-    {"OnlyCommentsAndBoxLines", "# a puzzle will follow\n+---+---+---+\n\n",
-     "The text holds no puzzle: it has no digits and no marks for empty squares."},
-    {"TooShort", kPuzzle.substr(0, 80) + "\n", "The text holds only 80 squares. A puzzle has 81."},
-    {"TooShortOverTwoLines", kPuzzle.substr(0, 40) + "\n" + kPuzzle.substr(40, 30),
-     "The text holds only 70 squares. A puzzle has 81."},
-    {"TooLong", kPuzzle + "5", "Line 1 holds more than 81 squares: the 82nd is on line 1, column 82. A puzzle has 81."},
-    {"TooLongOverSeveralLines", "# comment\n" + kPuzzle.substr(0, 9) + "\n" + kPuzzle.substr(9) + "12",
-     "Lines 2 to 3 hold more than 81 squares: the 82nd is on line 3, column 73. A puzzle has 81."},
-    {"BadCharacter", "# from a forum\n53..x" + kPuzzle.substr(5),
-     "Line 2, column 5 holds \"x\", which is neither a digit nor a mark for an empty square."},
-    {"BadCharacterAfterSpacesAndText", "53..7....\r\n6..195...\r\n .98 ,...6.",
-     "Line 3, column 6 holds \",\", which is neither a digit nor a mark for an empty square."},
-    {"DoubleQuote", "\"53..7....\"",
-     "Line 1, column 1 holds a double quote, which is neither a digit nor a mark for an empty square."},
-    {"LetterInADrawing", "+---+\n| 5 3 . | . 7 . | . . O |",
-     "Line 2, column 23 holds \"O\", which is neither a digit nor a mark for an empty square."},
-    {"CharacterOfSeveralBytesCountsAsOneColumn", "\xC3\xA9\xC3\xA9x",
-     "Line 1, column 1 holds \"\xC3\xA9\", which is neither a digit nor a mark for an empty square."},
-    {"ControlCharacter", "12\a4",
-     "Line 1, column 3 holds a control character (0x07), which is neither a digit nor a mark for an empty square."},
-    {"ByteThatIsNotText", "123\xFF",
-     "Line 1, column 4 holds a byte that is not text (0xFF), which is neither a digit nor a mark for an empty square."},
-    {"SameDigitTwiceInARow", "5...5" + std::string(76, '.'),
-     "The 5 at row 1, column 5 breaks the rules: row 1 already has a 5, in column 1."},
-    {"SameDigitTwiceInAColumn", std::string(20, '.') + "3" + std::string(26, '.') + "3" + std::string(33, '.'),
-     "The 3 at row 6, column 3 breaks the rules: column 3 already has a 3, in row 3."},
-    {"SameDigitTwiceInABox", std::string(60, '.') + "7" + std::string(9, '.') + "7" + std::string(10, '.'),
-     "The 7 at row 8, column 8 breaks the rules: its box already has a 7, at row 7, column 7."},
-};
-
-INSTANTIATE_TEST_SUITE_P(Texts, PuzzleTextRefuses, ::testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(Grids, PuzzleTextAccepts, ::testing::ValuesIn(kGridForms),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PuzzleTextWriter, WritesOnlyDigitsOneToNine)

@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "files/board_file.h"
 #include "files/puzzle_text.h"
+#include "logic/generator.h"
 #include "tests/game/fake_shell.h"
 #include "tests/files/board_state.h"
 #include "tests/files/temp_folder.h"
@@ -362,15 +363,10 @@ TEST_F(BoardCommandsTest, ARefusedOpenChangesNothing)
         {"a folder, which cannot be read", folder.Path("folder.SUD"),
          "Cannot open \"" + folder.Path("folder.SUD") + "\": "},
         {"neither a board file nor a puzzle text", notABoard,
-         "\"" + notABoard + "\" is not a board file: it has no GENERAL section and no DIGIT section.\n\n"
-         "It is not a puzzle text either. Line 1, column 1 holds \"s\", which is neither a digit nor a mark for "
-         "an empty square."},
-        {"an empty file", empty,
-         "\"" + empty + "\" is not a board file: it has no GENERAL section and no DIGIT section.\n\n"
-         "It is not a puzzle text either. The text holds no puzzle"},
+         "\"" + notABoard + "\" is not a puzzle text. The text has no digits and no marks for empty squares."},
+        {"an empty file", empty, "\"" + empty + "\" is not a puzzle text. The text is empty."},
         {"a puzzle text one square short", shortPuzzle,
-         "\"" + shortPuzzle + "\" is not a board file: it has no GENERAL section and no DIGIT section.\n\n"
-         "It is not a puzzle text either. The text holds only 80 squares. A puzzle has 81."},
+         "\"" + shortPuzzle + "\" is not a puzzle text. Line 1 holds only 80 squares. A puzzle has 81."},
         {"a value out of range", outOfRange, "\"" + outOfRange + "\" is not a board file"},
     };
     for (const Case& c : cases) {
@@ -443,6 +439,29 @@ TEST_F(BoardCommandsTest, OpenOfAPuzzleTextStartsItAsANewUnsavedBoard)
         EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog at " + folder.Path() + "/ cancelled"});
         EXPECT_EQ(ReadBytes(path), c.text);
     }
+}
+
+// A new puzzle starts as a puzzle text does: its givens on a new, unsaved
+// board in Setup, once the player has had the say over unsaved changes.
+TEST_F(BoardCommandsTest, ANewPuzzleOfALevelStartsAsAnUnsavedSetupBoardAfterThePrompt)
+{
+    const PuzzleGrid expected = GeneratePuzzle(Level::Easy, 7);
+    Rig rig;
+    rig.Play(folder.Path("before.SUD"));
+    const std::string before = DescribeBoard(rig.board);
+    rig.Script({"Cancel"});
+    rig.commands.OpenNewPuzzle(Level::Easy, 7);
+    EXPECT_EQ(DescribeBoard(rig.board), before);
+
+    rig.Script({"No"});
+    rig.commands.OpenNewPuzzle(Level::Easy, 7);
+    EXPECT_TRUE(rig.shell.answers.empty());
+    EXPECT_EQ(rig.board.Givens(), expected);
+    EXPECT_EQ(rig.board.GetMode(), BoardMode::Setup);
+    EXPECT_EQ(rig.shell.status[0], "Setup");
+    EXPECT_FALSE(rig.shell.clockRunning);
+    EXPECT_EQ(rig.board.GetFileName(), "");
+    EXPECT_EQ(rig.shell.calls.back(), "repaint window");
 }
 
 TEST_F(BoardCommandsTest, UndoAfterOpenBringsBackTheEarlierBoardAndKeepsTheFilesTime)

@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-// The commands with a puzzle book: Save As keeps boards out of it, and a
-// puzzle of a level is picked from it.
+// The commands with a puzzle book: Save As keeps boards out of it.
 
 namespace {
 
@@ -88,52 +87,6 @@ TEST_F(BookCommandsTest, OpenStartsInTheBookOnAFreshRun)
     Script({""});
     commands.OnBoardOpen();
     EXPECT_EQ(shell.calls, std::vector<std::string>{"open dialog at " + Book() + "/ cancelled"});
-}
-
-TEST_F(BookCommandsTest, APuzzleOfALevelOpensAsANewSetupBoardThatSavesOutsideTheBook)
-{
-    const std::string puzzles[] = {
-        "...7.1....7952.34..13..........4.5...9.....1....2..4...2.6..1.95.........374..2..",
-        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
-    };
-    WriteBytes(Book() + "/expert/expert-01.sdk", "# Kadrel Puzzle Book\n" + std::string(puzzles[0]) + "\n");
-    WriteBytes(Book() + "/expert/expert-02.sdk", "# Kadrel Puzzle Book\n" + std::string(puzzles[1]) + "\n");
-    game.OnModePlay();
-
-    EXPECT_TRUE(commands.OpenBookPuzzle("expert", 3));  // 3 modulo 2 files: the second
-
-    EXPECT_EQ(WritePuzzleText(board.Givens()), puzzles[1]);
-    EXPECT_EQ(board.GetMode(), BoardMode::Setup);
-    EXPECT_EQ(board.GetFileName(), "");
-    EXPECT_TRUE(shell.CallsOf({"error"}).empty());
-    shell.calls.clear();
-    Script({""});
-    EXPECT_FALSE(commands.OnBoardSave());
-    EXPECT_EQ(shell.calls, std::vector<std::string>{"save dialog at " + Own() + "/ cancelled"});
-}
-
-TEST_F(BookCommandsTest, APuzzleOfALevelTheBookLacksIsReportedAndChangesNothing)
-{
-    struct Case {
-        const char* name;
-        bool withBook;
-        const char* level;
-        std::string error;
-    };
-    const Case cases[] = {
-        {"no book", false, "expert",
-         "error Open: Kadrel's Puzzle Book is not installed, so there is no Expert puzzle to open."},
-        {"an empty level", true, "easy", "error Open: The Puzzle Book in " + Book() + " holds no Easy puzzles."},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        commands.SetFilePlaces(test.withBook ? FilePlaces(Book(), Own()) : FilePlaces());
-        shell.calls.clear();
-        EXPECT_FALSE(commands.OpenBookPuzzle(test.level, 7));
-        EXPECT_EQ(shell.calls, std::vector<std::string>{test.error});
-        EXPECT_EQ(board.GetDigit(0, 0), 5);
-        EXPECT_TRUE(board.IsModified());
-    }
 }
 
 }  // namespace

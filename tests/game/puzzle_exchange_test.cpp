@@ -141,10 +141,9 @@ TEST(PuzzleExchangeTest, PasteOfTextThatIsNotAPuzzleSaysWhyAndChangesNothing)
     const Case cases[] = {
         {"nothing", "", "message Paste: The clipboard holds no text."},
         {"words", "Hello, world",
-         "message Paste: The clipboard holds no puzzle. Line 1, column 1 holds \"H\", which is neither a digit nor a "
-         "mark for an empty square."},
+         "message Paste: The clipboard holds no puzzle. The text has no digits and no marks for empty squares."},
         {"one square short", std::string(kPuzzle).substr(1),
-         "message Paste: The clipboard holds no puzzle. The text holds only 80 squares. A puzzle has 81."},
+         "message Paste: The clipboard holds no puzzle. Line 1 holds only 80 squares. A puzzle has 81."},
         {"one square too many", std::string(kPuzzle) + "1",
          "message Paste: The clipboard holds no puzzle. Line 1 holds more than 81 squares: the 82nd is on line 1, "
          "column 82. A puzzle has 81."},
@@ -268,6 +267,6 @@ TEST(PuzzleExchangeTest, DropsGoThroughThePromptAndOpenOrPaste)
     rig.Reach(BoardMode::Playing, "");
     rig.commands.OnDropText("https://example.org/puzzle");
     EXPECT_EQ(rig.shell.calls,
-              std::vector<std::string>{"message Drop: The dropped text holds no puzzle. Line 1, column 1 holds \"h\", "
-                                       "which is neither a digit nor a mark for an empty square."});
+              std::vector<std::string>{
+                  "message Drop: The dropped text holds no puzzle. The web address on line 1 carries no puzzle."});
 }

@@ -1,3 +1,4 @@
+#include "logic/rating.h"
 #include "logic/solver.h"
 #include "files/puzzle_text.h"
 #include "tests/board/grid_text.h"
@@ -14,8 +15,8 @@
 #include <vector>
 
 // The puzzle book that ships with Kadrel, checked as data: its files, what
-// our reader and solver make of each puzzle, and what qqwing, the tool that
-// made and rated the book, says of it today.
+// our reader, solver and rating make of each puzzle, and what qqwing, the
+// tool that made and rated the book, says of it today.
 
 namespace {
 
@@ -156,8 +157,9 @@ TEST_F(PuzzleBook, NoPuzzleAppearsTwice)
 }
 
 // Our solver finds exactly one solution, and qqwing, given all 200 puzzles
-// in one run, finds the same one and rates each at its file's level.
-TEST_F(PuzzleBook, OneSolutionAndTheLevelQqwingGives)
+// in one run, finds the same one; qqwing and our rating both rate each at
+// its file's level.
+TEST_F(PuzzleBook, OneSolutionAndTheLevelQqwingAndOurRatingGive)
 {
     TempFolder folder;
     std::string list;
@@ -180,6 +182,7 @@ TEST_F(PuzzleBook, OneSolutionAndTheLevelQqwingGives)
     ASSERT_EQ(solutions.size(), book_->size());
     ASSERT_EQ(levels.size(), book_->size());
 
+    size_t agreeing = 0;
     for (size_t i = 0; i < book_->size(); ++i) {
         const BookPuzzle& puzzle = (*book_)[i];
         SCOPED_TRACE(puzzle.file);
@@ -187,7 +190,11 @@ TEST_F(PuzzleBook, OneSolutionAndTheLevelQqwingGives)
         EXPECT_EQ(ours.count, 1);
         EXPECT_EQ(GridText(ours.solution), solutions[i]);
         EXPECT_EQ(levels[i], Capitalized(puzzle.level));
+        const std::string rated = LevelKey(RatePuzzle(puzzle.read.grid).level);
+        EXPECT_EQ(rated, puzzle.level);
+        agreeing += Capitalized(rated) == levels[i];
     }
+    EXPECT_EQ(agreeing, book_->size()) << "our rating and qqwing's agree on " << agreeing << " puzzles";
 }
 
 }  // namespace

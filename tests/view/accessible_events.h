@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-// Catches what a screen reader would be told, as lines of text:
-// "focus Row 1, column 2", "text Row 1, column 2: 4" (the words inserted),
+// Catches what a screen reader would be told, as lines of text, each with
+// the name its object has when told: "focus Row 1, column 2, 4",
 // "name Setup". Hand Announcer() to the widgets under test.
 class AccessibleEvents {
 public:

@@ -16,9 +16,9 @@
 
 namespace {
 
-QString TextOf(QAccessibleInterface* cell)
+std::string NameOf(QAccessibleInterface* cell)
 {
-    return cell->textInterface()->text(0, cell->textInterface()->characterCount());
+    return cell->text(QAccessible::Name).toStdString();
 }
 
 class BoardAccessibleTest : public testing::Test {
@@ -46,7 +46,7 @@ protected:
         window->SetAnnouncer(events.Announcer());
     }
 
-    QAccessibleInterface* Cell(int row, int column) const { return table->tableInterface()->cellAt(row, column); }
+    QAccessibleInterface* Cell(int row, int column) const { return table->child(row * 9 + column); }
 
     Board board;
     std::unique_ptr<BoardWindow> window;
@@ -54,61 +54,61 @@ protected:
     AccessibleEvents events;
 };
 
-TEST_F(BoardAccessibleTest, ATableOf81CellsNamedByTheirPlace)
+TEST_F(BoardAccessibleTest, ATableOf81CellsThatSayTheirPlaceAndWhatTheyShow)
 {
     EXPECT_EQ(table->role(), QAccessible::Table);
     EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Board"));
-    ASSERT_NE(table->tableInterface(), nullptr);
-    EXPECT_EQ(table->tableInterface()->rowCount(), 9);
-    EXPECT_EQ(table->tableInterface()->columnCount(), 9);
+    // With rows and columns to offer, a screen reader reads a whole row at
+    // every move up or down.
+    EXPECT_EQ(table->tableInterface(), nullptr);
     ASSERT_EQ(table->childCount(), 81);
     for (int square = 0; square < 81; ++square) {
         QAccessibleInterface* cell = table->child(square);
         ASSERT_NE(cell, nullptr);
-        const int row = square / 9, column = square % 9;
         SCOPED_TRACE(square);
         EXPECT_EQ(cell->role(), QAccessible::Cell);
-        EXPECT_EQ(cell->text(QAccessible::Name),
-                  QStringLiteral("Row %1, column %2").arg(row + 1).arg(column + 1));
-        EXPECT_EQ(cell, Cell(row, column));
-        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
-        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
+        EXPECT_EQ(cell->text(QAccessible::Name).section(QStringLiteral(", "), 0, 1),
+                  QStringLiteral("Row %1, column %2").arg(square / 9 + 1).arg(square % 9 + 1));
         EXPECT_EQ(cell->parent(), table);
         EXPECT_EQ(table->indexOfChild(cell), square);
+        EXPECT_EQ(cell->textInterface(), nullptr) << "the name is all there is to read";
     }
     // Where the square is drawn, on the screen.
     QAccessibleInterface* cell = Cell(2, 6);
-    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Row 3, column 7"));
+    EXPECT_EQ(NameOf(cell), "Row 3, column 7, empty, candidates 1 2 3 4 5 6 7 8 9");
     EXPECT_EQ(cell->rect(), QRect(window->mapToGlobal(QPoint(234, 78)), QSize(39, 39)));
     EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
 }
 
-struct ModeCase {
-    BoardMode mode;
-    std::vector<const char*> words;  // row 1, columns 1, 2, 3; row 9, column 9
-};
-
 TEST_F(BoardAccessibleTest, CellsSayWhatTheSquaresShowInEveryMode)
 {
+    struct ModeCase {
+        BoardMode mode;
+        std::vector<const char*> names;  // row 1, columns 1, 2, 3; row 9, column 9
+    };
     const ModeCase cases[] = {
-        {BoardMode::Setup, {"5, given", "3", "empty, candidates 1 2 6 7 8 9", "empty, candidates 1 2 3 4 5 6 7 8 9"}},
-        {BoardMode::Playing, {"5, given", "3", "empty, candidates 1 2 6 7 8 9", "empty, candidates 1 2 3 4 5 6 7 8 9"}},
-        {BoardMode::Paused, {"hidden", "hidden", "hidden", "hidden"}},
-        {BoardMode::Complete, {"5, given", "3", "empty, candidates 1 2 6 7 8 9", "empty, candidates 1 2 3 4 5 6 7 8 9"}},
+        {BoardMode::Setup, {"Row 1, column 1, 5, given", "Row 1, column 2, 3",
+                            "Row 1, column 3, empty, candidates 1 2 6 7 8 9",
+                            "Row 9, column 9, empty, candidates 1 2 3 4 5 6 7 8 9"}},
+        {BoardMode::Playing, {"Row 1, column 1, 5, given", "Row 1, column 2, 3",
+                              "Row 1, column 3, empty, candidates 1 2 6 7 8 9",
+                              "Row 9, column 9, empty, candidates 1 2 3 4 5 6 7 8 9"}},
+        {BoardMode::Paused, {"Paused, the board is hidden", "Paused, the board is hidden",
+                             "Paused, the board is hidden", "Paused, the board is hidden"}},
+        {BoardMode::Complete, {"Row 1, column 1, 5, given", "Row 1, column 2, 3",
+                               "Row 1, column 3, empty, candidates 1 2 6 7 8 9",
+                               "Row 9, column 9, empty, candidates 1 2 3 4 5 6 7 8 9"}},
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         board.SetMode(c.mode);
-        const QAccessibleInterface* cells[] = {Cell(0, 0), Cell(0, 1), Cell(0, 2), Cell(8, 8)};
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(TextOf(const_cast<QAccessibleInterface*>(cells[i])).toStdString(), c.words[i]);
+        const std::vector<std::string> names = {NameOf(Cell(0, 0)), NameOf(Cell(0, 1)), NameOf(Cell(0, 2)),
+                                                NameOf(Cell(8, 8))};
+        EXPECT_EQ(names, std::vector<std::string>(c.names.begin(), c.names.end()));
     }
-    board.SetMode(BoardMode::Paused);
-    for (int square = 0; square < 81; ++square)
-        EXPECT_EQ(TextOf(table->child(square)), QStringLiteral("hidden")) << square;
 }
 
-TEST_F(BoardAccessibleTest, TheKeyboardSquareIsTheFocusedCell)
+TEST_F(BoardAccessibleTest, AnArrowFocusesTheCellOfTheNewSquare)
 {
     EXPECT_EQ(table->focusChild(), Cell(0, 0)) << "box 0, cell 0 before any move";
     EXPECT_TRUE(Cell(0, 0)->state().focused);
@@ -119,13 +119,13 @@ TEST_F(BoardAccessibleTest, TheKeyboardSquareIsTheFocusedCell)
         int row, column;
     };
     const Step steps[] = {
-        {"Right", BoardKey::Move(1, 0), {"focus Row 1, column 2"}, 0, 1},
-        {"Down", BoardKey::Move(0, 1), {"focus Row 2, column 2"}, 1, 1},
-        {"Left", BoardKey::Move(-1, 0), {"focus Row 2, column 1"}, 1, 0},
+        {"Right", BoardKey::Move(1, 0), {"focus Row 1, column 2, 3"}, 0, 1},
+        {"Down", BoardKey::Move(0, 1), {"focus Row 2, column 2, empty, candidates 1 2 4 6 7 8 9"}, 1, 1},
+        {"Left", BoardKey::Move(-1, 0), {"focus Row 2, column 1, empty, candidates 1 2 4 6 7 8 9"}, 1, 0},
         {"Left at the edge", BoardKey::Move(-1, 0), {}, 1, 0},
-        {"Up", BoardKey::Move(0, -1), {"focus Row 1, column 1"}, 0, 0},
+        {"Up", BoardKey::Move(0, -1), {"focus Row 1, column 1, 5, given"}, 0, 0},
         {"Up at the edge", BoardKey::Move(0, -1), {}, 0, 0},
-        {"Alt+1 toggles, the focus stays", BoardKey::OnCandidate(BoardKey::Kind::Toggle, 0), {}, 0, 0},
+        {"Alt+1 on a given changes nothing", BoardKey::OnCandidate(BoardKey::Kind::Toggle, 0), {}, 0, 0},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -140,56 +140,77 @@ TEST_F(BoardAccessibleTest, TheKeyboardSquareIsTheFocusedCell)
     window->setFocus();
     EXPECT_EQ(events.Take(), std::vector<std::string>{}) << "after Qt's own event for the board";
     QCoreApplication::processEvents();
-    EXPECT_EQ(events.Take(), std::vector<std::string>{"focus Row 1, column 1"}) << "the board taking the focus";
+    EXPECT_EQ(events.Take(), std::vector<std::string>{"focus Row 1, column 1, 5, given"})
+        << "the board taking the focus";
 }
 
-TEST_F(BoardAccessibleTest, EveryChangedSquareSendsItsNewWords)
+// A screen reader reads a focused cell's new name only when a new cell takes
+// the focus, so the keyboard square's change comes as one focus event on the
+// square's cell made anew; every other square is read as it is when visited.
+TEST_F(BoardAccessibleTest, TheKeyboardSquaresChangeIsHeardOnceFromItsNewCell)
 {
     struct Step {
         const char* name;
         std::function<void()> act;
-        size_t count;       // squares that changed
-        std::string first;  // the first event, in reading order
+        std::vector<std::string> events;
     };
-    Board saved;
-    saved.CopyFrom(board);
     const Step steps[] = {
-        {"placing a 6 with Ctrl+6", [&] {
-             board.MouseMove(true, 0, 2);
+        {"Ctrl+6 in row 1, column 3 also takes 6 from 18 other squares", [&] {
+             window->HandleKey(BoardKey::Move(1, 0));
+             window->HandleKey(BoardKey::Move(1, 0));
+             events.Take();
              window->HandleKey(BoardKey::OnCandidate(BoardKey::Kind::Place, 5));
-         }, 19, "text Row 1, column 3: 6"},
-        {"hiding candidate 9 of row 9, column 9", [&] { board.RightClick(8, 8, 8); }, 1,
-         "text Row 9, column 9: empty, candidates 1 2 3 4 5 6 7 8"},
-        {"a digit typed", [&] {
-             board.MouseMove(true, 0, 3);
-             board.TypeKey('7');
-         }, 19, "text Row 2, column 1: 7"},
-        {"Undo", [&] {
-             board.Undo();
-             board.SetMode(board.GetMode());
-         }, 19, "text Row 2, column 1: empty, candidates 1 2 4 7 8 9"},
-        {"pausing", [&] { board.SetMode(BoardMode::Paused); }, 81, "text Row 1, column 1: hidden"},
-        {"playing again", [&] { board.SetMode(BoardMode::Playing); }, 81, "text Row 1, column 1: 5, given"},
-        {"a repaint that changes nothing", [&] { board.SetMode(BoardMode::Playing); }, 0, ""},
-        {"opening another board", [&] {
-             board.CopyFrom(saved);
-             board.SetMode(BoardMode::Playing);
-         }, 20, "text Row 1, column 3: empty, candidates 1 2 6 7 8 9"},
-        {"Restart", [&] {
-             board.Restart();
-             board.SetMode(BoardMode::Playing);
-         }, 20, "text Row 1, column 2: empty, candidates 1 2 3 4 6 7 8 9"},
+         }, {"focus Row 1, column 3, 6"}},
+        {"Down, then Alt+2 hides a candidate", [&] {
+             window->HandleKey(BoardKey::Move(0, 1));
+             events.Take();
+             window->HandleKey(BoardKey::OnCandidate(BoardKey::Kind::Toggle, 1));
+         }, {"focus Row 2, column 3, empty, candidates 1 4 7 8 9"}},
+        {"a typed digit", [&] { window->HandleKey(BoardKey::Typed('7')); }, {"focus Row 2, column 3, 7"}},
+        {"Delete", [&] { window->HandleKey(BoardKey::Typed('.')); },
+         {"focus Row 2, column 3, empty, candidates 1 2 4 7 8 9"}},
+        {"a change elsewhere: a right click on row 9, column 9", [&] { board.RightClick(8, 8, 8); }, {}},
+        {"pausing", [&] { board.SetMode(BoardMode::Paused); }, {"focus Paused, the board is hidden"}},
+        {"playing again", [&] { board.SetMode(BoardMode::Playing); },
+         {"focus Row 2, column 3, empty, candidates 1 2 4 7 8 9"}},
+        {"a repaint that changes nothing", [&] { board.SetMode(BoardMode::Playing); }, {}},
+        {"a change while the board has no focus", [&] {
+             window->clearFocus();
+             window->HandleKey(BoardKey::Typed('8'));  // the key brings the focus back, then types
+             QCoreApplication::processEvents();
+         }, {"focus Row 2, column 3, 8"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         events.Take();
         step.act();
-        const std::vector<std::string> seen = events.Take();
-        ASSERT_EQ(seen.size(), step.count);
-        if (!seen.empty()) {
-            EXPECT_EQ(seen.front(), step.first);
-        }
+        EXPECT_EQ(events.Take(), step.events);
     }
+}
+
+TEST_F(BoardAccessibleTest, TheOldCellKeepsWhatItSaidAndOnlyTheLatestOneLives)
+{
+    QAccessibleInterface* first = Cell(0, 0);
+    const QAccessible::Id firstId = QAccessible::uniqueId(first);
+    window->HandleKey(BoardKey::Move(1, 0));
+    window->HandleKey(BoardKey::Typed('.'));  // the placed 3 goes
+    QAccessibleInterface* second = Cell(0, 1);
+    EXPECT_EQ(NameOf(second), "Row 1, column 2, empty, candidates 1 2 3 4 6 7 8 9");
+    EXPECT_TRUE(second->state().focused);
+
+    window->HandleKey(BoardKey::Typed('4'));
+    QAccessibleInterface* third = Cell(0, 1);
+    EXPECT_NE(third, second);
+    EXPECT_EQ(NameOf(second), "Row 1, column 2, empty, candidates 1 2 3 4 6 7 8 9") << "as it was";
+    EXPECT_FALSE(second->state().focused);
+    EXPECT_EQ(table->indexOfChild(second), -1);
+    EXPECT_EQ(NameOf(third), "Row 1, column 2, 4");
+    EXPECT_EQ(table->focusChild(), third);
+
+    window->HandleKey(BoardKey::Typed('6'));
+    EXPECT_EQ(QAccessible::accessibleInterface(firstId), first) << "a square never renewed keeps its cell";
+    EXPECT_EQ(NameOf(Cell(0, 1)), "Row 1, column 2, 6");
+    EXPECT_EQ(NameOf(third), "Row 1, column 2, 4") << "the one retired last still answers";
 }
 
 }  // namespace

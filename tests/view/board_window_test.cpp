@@ -267,20 +267,35 @@ std::vector<std::string> PainterDrawing(const Board& board, QSize size)
     return canvas.Drawing();
 }
 
-TEST_F(BoardWindowTest, TheFocusFrameShowsAfterAKeyUntilTheMouseMoves)
+TEST_F(BoardWindowTest, TheFrameShowsWhileTheBoardHasTheFocusAndThePointerIsElsewhere)
 {
     MakeHalfSolvedBoard(board);
     Open({351, 351});
+    QWidget elsewhere;  // takes the focus from the board
+    elsewhere.setFocusPolicy(Qt::StrongFocus);
+    elsewhere.show();
+    auto focusOn = [&](QWidget* widget) {
+        widget->activateWindow();
+        widget->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return widget->hasFocus(); }));
+    };
+    auto leave = [&] {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(window.get(), &event);
+    };
     struct Step {
         const char* name;
         std::function<void()> act;
         const char* frame;  // the frame's first rectangle, or nullptr for none
     };
     const Step steps[] = {
-        {"the mouse alone moves and clicks", [&] {
+        {"the mouse moves and clicks, and the board has no focus", [&] {
              QTest::mouseMove(window.get(), {200, 60});
              QTest::mousePress(window.get(), Qt::RightButton, {}, QPoint(200, 60));
          }, nullptr},
+        {"the board takes the focus under the pointer", [&] { focusOn(window.get()); }, nullptr},
+        {"the pointer leaves the board", leave, "rectangle 197,41 232,43"},
+        {"the pointer comes back", [&] { QTest::mouseMove(window.get(), {200, 61}); }, nullptr},
         {"an arrow from box 1, cell 5", [&] { window->HandleKey(BoardKey::Move(0, 1)); }, "rectangle 197,80 232,82"},
         {"a click key keeps it", [&] { window->HandleKey(BoardKey::OnCandidate(BoardKey::Kind::Toggle, 0)); },
          "rectangle 197,80 232,82"},
@@ -288,6 +303,9 @@ TEST_F(BoardWindowTest, TheFocusFrameShowsAfterAKeyUntilTheMouseMoves)
         {"a click key alone shows it", [&] { window->HandleKey(BoardKey::OnCandidate(BoardKey::Kind::Toggle, 0)); },
          "rectangle 2,2 37,4"},
         {"an arrow at the edge", [&] { window->HandleKey(BoardKey::Move(-1, 0)); }, "rectangle 2,2 37,4"},
+        {"the focus goes elsewhere", [&] { focusOn(&elsewhere); }, nullptr},
+        {"the pointer leaves without the focus", leave, nullptr},
+        {"the focus comes back", [&] { focusOn(window.get()); }, "rectangle 2,2 37,4"},
         {"paused", [&] { board.SetMode(BoardMode::Paused); }, nullptr},
         {"an arrow while paused", [&] { window->HandleKey(BoardKey::Move(1, 0)); }, nullptr},
         {"playing again", [&] { board.SetMode(BoardMode::Playing); }, "rectangle 41,2 76,4"},
@@ -310,10 +328,13 @@ TEST_F(BoardWindowTest, TheFocusFrameShowsAfterAKeyUntilTheMouseMoves)
     }
 }
 
-TEST_F(BoardWindowTest, AMouseOnlyPlayerSeesTheSamePixelsAsBefore)
+TEST_F(BoardWindowTest, AMousePlayerOverTheBoardSeesTheSamePixelsAsBefore)
 {
     MakeHalfSolvedBoard(board);
     Open({351, 351});
+    window->activateWindow();
+    window->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->hasFocus(); }));
     QTest::mouseMove(window.get(), {200, 60});
     QTest::mousePress(window.get(), Qt::RightButton, {}, QPoint(200, 60));
     QTest::mousePress(window.get(), Qt::LeftButton, {}, QPoint(240, 60));
@@ -339,6 +360,9 @@ TEST_F(BoardWindowTest, AMoveWhereThePointerAlreadyWasLeavesTheKeyboardSquare)
 {
     board.SetMode(BoardMode::Playing);
     Open({351, 351});
+    window->activateWindow();
+    window->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->hasFocus(); }));
     QTest::mouseMove(window.get(), {20, 20});
     window->HandleKey(BoardKey::Move(1, 0));
     QTest::mouseMove(window.get(), {20, 20});  // repeated by the window system, not moved

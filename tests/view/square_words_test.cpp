@@ -62,6 +62,27 @@ TEST(SquareName, RowAndColumnFromOneInReadingOrder)
         EXPECT_EQ(SquareName(square), name);
 }
 
+TEST(SquareReading, ThePlaceFirstThenWhatTheSquareShows)
+{
+    const struct {
+        const char* name;
+        Cell cell;
+        BoardMode mode;
+        int square;
+        const char* reading;
+    } cases[] = {
+        {"candidates", MakeCell(0, 0, k149), BoardMode::Playing, 32, "Row 4, column 6, empty, candidates 1 4 9"},
+        {"a given", MakeCell(7, 1, kNone), BoardMode::Setup, 32, "Row 4, column 6, 7, given"},
+        {"a placed digit", MakeCell(3, 0, kNone), BoardMode::Complete, 1, "Row 1, column 2, 3"},
+        {"paused: neither the place nor the digit", MakeCell(3, 0, kNone), BoardMode::Paused, 1,
+         "Paused, the board is hidden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SquareReading(c.cell, c.mode, c.square), c.reading);
+    }
+}
+
 TEST(SquareSignature, EqualExactlyWhenTheWordsAre)
 {
     std::vector<std::pair<Cell, BoardMode>> squares;
@@ -90,23 +111,23 @@ TEST(SquareChangeTracker, ReportsTheSquaresThatReadDifferently)
     const std::vector<SquareChange> placed = tracker.Update(board);
     ASSERT_EQ(placed.size(), 21u);
     EXPECT_EQ(placed[0].square, 0);
-    EXPECT_EQ(placed[0].before, "empty, candidates 1 2 3 4 5 6 7 8 9");
-    EXPECT_EQ(placed[0].after, "4");
-    EXPECT_EQ(placed[1].after, "empty, candidates 1 2 3 5 6 7 8 9");
-    EXPECT_EQ(tracker.Words(0), "4");
+    EXPECT_EQ(placed[0].before, "Row 1, column 1, empty, candidates 1 2 3 4 5 6 7 8 9");
+    EXPECT_EQ(placed[0].after, "Row 1, column 1, 4");
+    EXPECT_EQ(placed[1].after, "Row 1, column 2, empty, candidates 1 2 3 5 6 7 8 9");
+    EXPECT_EQ(tracker.Words(0), "Row 1, column 1, 4");
     EXPECT_TRUE(tracker.Update(board).empty()) << "each change is told once";
 
     board.SetMode(BoardMode::Paused);
     const std::vector<SquareChange> paused = tracker.Update(board);
     ASSERT_EQ(paused.size(), 81u);
-    EXPECT_EQ(paused[0].before, "4");
-    EXPECT_EQ(paused[80].after, "hidden");
+    EXPECT_EQ(paused[0].before, "Row 1, column 1, 4");
+    EXPECT_EQ(paused[80].after, "Paused, the board is hidden");
 
     board.SetMode(BoardMode::Playing);
     board.Undo();
     const std::vector<SquareChange> undone = tracker.Update(board);
     EXPECT_EQ(undone.size(), 81u) << "back from hidden, the 4 gone again";
-    EXPECT_EQ(tracker.Words(0), "empty, candidates 1 2 3 4 5 6 7 8 9");
+    EXPECT_EQ(tracker.Words(0), "Row 1, column 1, empty, candidates 1 2 3 4 5 6 7 8 9");
 }
 
 TEST(KeyboardSquare, IsTheLastMouseSquareInReadingOrder)

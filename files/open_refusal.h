@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What Open says of a file that is neither a board file nor a puzzle text,
+// given both readers' reasons (the board reader's names the file). A file
+// named as a puzzle text (.txt, .sdk, .sdm, .ss) was meant as one, so the
+// puzzle reason comes first, and the board reason only when the file has
+// sections as a board file has. Any other file, a .SUD above all, gives
+// the board reason first.
+std::string NeitherBoardNorPuzzleMessage(const std::string& path, const std::string& boardMessage,
+                                         const std::string& puzzleMessage, std::string_view text);
