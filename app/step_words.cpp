@@ -241,8 +241,20 @@ QString StepWords::VerdictSentence(const GivensVerdict& verdict)
     if (verdict.solutions != GivensVerdict::Solutions::One)
         return GivensWarning(verdict.solutions);
     if (!verdict.solvedByLogic)
-        return tr("These givens have one solution, but logic alone will not reach it: the puzzle needs trial "
-                  "and error.");
-    return tr("These givens have one solution. The hardest technique it needs is %1.")
-        .arg(TechniqueName(verdict.hardest));
+        return tr("These givens have one solution. It is %1: logic alone will not reach it, so it needs trial "
+                  "and error.")
+            .arg(PuzzleOfLevel(Level::Expert));
+    return tr("These givens have one solution. It is %1: the hardest technique it needs is %2.")
+        .arg(PuzzleOfLevel(LevelOfTechnique(verdict.hardest)), TechniqueName(verdict.hardest));
+}
+
+QString StepWords::PuzzleOfLevel(Level level)
+{
+    switch (level) {
+    case Level::Simple: return tr("a Simple puzzle");
+    case Level::Easy: return tr("an Easy puzzle");
+    case Level::Intermediate: return tr("an Intermediate puzzle");
+    case Level::Expert: return tr("an Expert puzzle");
+    }
+    return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "logic/givens_check.h"
 #include "logic/mistake_check.h"
+#include "logic/rating.h"
 #include "logic/step.h"
 #include "logic/technique.h"
 
@@ -33,9 +34,13 @@ public:
     // What typed givens allow, as a box says it when play starts: only for
     // None and Several.
     static QString GivensWarning(GivensVerdict::Solutions solutions);
-    // The same for any verdict; for one solution also how hard it is: the
-    // hardest technique it needs, or that logic alone does not reach it.
+    // The same for any verdict; for one solution also how hard it is: its
+    // level, and the hardest technique it needs or that logic alone does
+    // not reach it.
     static QString VerdictSentence(const GivensVerdict& verdict);
+
+    // "an Intermediate puzzle".
+    static QString PuzzleOfLevel(Level level);
 
     // "row 4, column 6".
     static QString SquareName(int square);

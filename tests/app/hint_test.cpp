@@ -223,8 +223,8 @@ TEST_F(HintTest, PlayInSetupTellsOfGivensWithNoSolutionOrSeveral)
 TEST_F(HintTest, HInSetupGivesTheVerdictWithoutMarks)
 {
     PressH();
-    EXPECT_EQ(line->Text(), QStringLiteral("These givens have one solution. The hardest technique it needs is "
-                                           "Naked single."));
+    EXPECT_EQ(line->Text(), QStringLiteral("These givens have one solution. It is a Simple puzzle: the hardest "
+                                           "technique it needs is Naked single."));
     EXPECT_TRUE(board->Marks().IsEmpty());
     EXPECT_EQ(window.GetBoard().GetHistorySize(), 0);
 }

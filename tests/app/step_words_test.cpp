@@ -94,10 +94,18 @@ TEST(StepWordsTest, VerdictsOnTheGivens)
     const Case cases[] = {
         {{Solutions::None}, "These givens have no solution. Check the digits you typed."},
         {{Solutions::Several}, "These givens have more than one solution, so logic alone will not finish this puzzle."},
-        {{Solutions::One, {}, true, Technique::XWing, 40}, "These givens have one solution. The hardest technique it "
-                                                           "needs is X-Wing."},
+        {{Solutions::One, {}, true, Technique::NakedSingle, 50},
+         "These givens have one solution. It is a Simple puzzle: the hardest technique it needs is Naked single."},
+        {{Solutions::One, {}, true, Technique::HiddenSingle, 50},
+         "These givens have one solution. It is an Easy puzzle: the hardest technique it needs is Hidden single."},
+        {{Solutions::One, {}, true, Technique::HiddenPair, 50}, "These givens have one solution. It is an "
+                                                                "Intermediate puzzle: the hardest technique it needs "
+                                                                "is Hidden pair."},
+        {{Solutions::One, {}, true, Technique::XWing, 40},
+         "These givens have one solution. It is an Expert puzzle: the hardest technique it needs is X-Wing."},
         {{Solutions::One, {}, false, Technique::Pointing, 11},
-         "These givens have one solution, but logic alone will not reach it: the puzzle needs trial and error."},
+         "These givens have one solution. It is an Expert puzzle: logic alone will not reach it, so it needs trial "
+         "and error."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
