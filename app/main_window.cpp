@@ -4,6 +4,8 @@
 #include "game/command_ids.h"
 #include "game/run_command.h"
 #include "app/dialog_units.h"
+#include "app/hint_line.h"
+#include "app/hint_view.h"
 #include "app/main_status_bar.h"
 #include "app/main_tool_bar.h"
 #include "app/program_folders.h"
@@ -64,6 +66,7 @@ constexpr MenuEntry kHelpMenu[] = {
 constexpr int kClientWidthDlu = 320;
 constexpr int kClientHeightDlu = 294;
 constexpr QSize kMinimumFrameSize(400, 450);  // the whole window, frame included
+constexpr int kHintGap = 5;                    // between the board and a hint's line
 
 template <std::size_t N, typename Run>
 void FillMenu(QMenu* menu, const MenuEntry (&entries)[N], MainWindow* window, Run run)
@@ -95,11 +98,15 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent)
     BuildShortcuts();
     setAcceptDrops(true);
     boardWindow_ = CreateBoardWindow(board_, this, IDC_BOARD);
+    hintLine_ = new HintLine(this);
+    connect(hintLine_, &HintLine::Changed, this, &MainWindow::OnSize);
     setWindowIcon(QIcon(LoadResourcePixmap(kIconImagePath)));
 
     shell_ = std::make_unique<QtShell>(this, toolBar_, statusParts_[0], statusParts_[1], boardMenu_);
+    shell_->SetHintViews(boardWindow_, hintLine_);
     game_ = std::make_unique<GameState>(board_, *shell_);
     commands_ = std::make_unique<BoardCommands>(board_, *game_, *shell_);
+    hints_ = std::make_unique<Hints>(board_, *game_, *shell_);
     const std::string puzzleBook = ProgramPuzzleBook();
     shell_->SetPuzzleBook(QFile::decodeName(puzzleBook.c_str()));
     commands_->SetFilePlaces(FilePlaces(puzzleBook, UserDocumentsFolder()));
@@ -150,7 +157,10 @@ void MainWindow::BuildShortcuts()
 {
     const auto bind = [this](const QKeySequence& keys, void (BoardCommands::*command)()) {
         auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this, command] { (commands_.get()->*command)(); });
+        connect(shortcut, &QShortcut::activated, this, [this, command] {
+            hints_->Clear();  // a shortcut's key never reaches the key filter
+            (commands_.get()->*command)();
+        });
     };
     bind(QKeySequence(Qt::CTRL | Qt::Key_V), &BoardCommands::OnPaste);
     bind(QKeySequence(Qt::SHIFT | Qt::Key_Insert), &BoardCommands::OnPaste);
@@ -165,7 +175,7 @@ QString MainWindow::StatusText(int part) const
 
 void MainWindow::OnSize()
 {
-    if (!statusBar_ || !boardWindow_)
+    if (!statusBar_ || !boardWindow_ || !hintLine_)
         return;
     const int menuHeight = menuBar_->sizeHint().height();
     const int toolBarHeight = toolBar_->sizeHint().height();
@@ -178,8 +188,17 @@ void MainWindow::OnSize()
     const int clientHeight = height() - menuHeight;
     toolBar_->setGeometry(0, clientTop, width(), toolBarHeight);
     statusBar_->setGeometry(0, height() - statusBarHeight, width(), statusBarHeight);
-    const BoardPlacement at = PlaceBoard(width(), clientHeight, toolBarHeight, statusBarHeight);
+    // A hint's line, as wide as the board, takes the room it needs below it
+    // for as long as it shows: from what the whole units leave over first,
+    // then from the board, never more than a third. Its tool tip holds the
+    // whole sentence.
+    const BoardPlacement whole = PlaceBoard(width(), clientHeight, toolBarHeight, statusBarHeight);
+    const int boardRoom = clientHeight - (toolBarHeight + statusBarHeight + 15);
+    const int hintHeight = std::min(hintLine_->HeightForWidth(whole.width), std::max(boardRoom / 3, 0));
+    const int hintRoom = hintHeight > 0 ? hintHeight + kHintGap : 0;
+    const BoardPlacement at = PlaceBoard(width(), clientHeight - hintRoom, toolBarHeight, statusBarHeight);
     boardWindow_->setGeometry(at.x, clientTop + at.y, at.width, at.height);
+    hintLine_->setGeometry(at.x, clientTop + at.y + at.height + kHintGap, at.width, hintHeight);
 }
 
 // The smallest size is for the window with its frame, which the window
@@ -264,23 +283,49 @@ bool MainWindow::event(QEvent* event)
     }
 }
 
-// The board's keys (digits, Delete, arrows and the click keys) go to the
-// board from anywhere in this window, whichever child has the focus; every
-// other key goes its usual way. A menu bar that the keyboard is walking keeps
-// its arrows.
+// Keys, clicks and the pointer coming onto the board, anywhere in this
+// window: each of them ends a hint's marks before it does what it does.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
         return QDialog::eventFilter(watched, event);
-    if (static_cast<QWidget*>(watched)->window() != this)
-        return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const BoardKey boardKey = InterpretKey(key->key(), key->modifiers(), key->text());
-    if (boardKey.kind != BoardKey::Kind::Type && qobject_cast<QMenuBar*>(watched))
-        return QDialog::eventFilter(watched, event);
-    if (boardWindow_->HandleKey(boardKey))
-        return true;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (OnKeyPress(watched, *static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        hints_->Clear();
+        break;
+    case QEvent::Enter:
+        if (watched == boardWindow_)
+            hints_->Clear();
+        break;
+    default:
+        break;
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+// The board's keys (digits, Delete, arrows and the click keys) go to the
+// board from anywhere in this window, whichever child has the focus, and so
+// does H for a hint; every other key goes its usual way. A menu bar that the
+// keyboard is walking keeps its arrows and its letters. A held H asks once.
+bool MainWindow::OnKeyPress(QObject* watched, const QKeyEvent& key)
+{
+    const bool menuBar = qobject_cast<QMenuBar*>(watched) != nullptr;
+    if (IsHintKey(key.key(), key.modifiers()) && !menuBar) {
+        if (!key.isAutoRepeat())
+            hints_->OnHintKey();
+        return true;
+    }
+    if (!IsModifierKey(key.key()))
+        hints_->Clear();
+    const BoardKey boardKey = InterpretKey(key.key(), key.modifiers(), key.text());
+    if (boardKey.kind != BoardKey::Kind::Type && menuBar)
+        return false;
+    return boardWindow_->HandleKey(boardKey);
 }
 
 // Always a copy: a drop must never let the program it came from move or
@@ -303,6 +348,7 @@ void MainWindow::dropEvent(QDropEvent* event)
         return;
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    hints_->Clear();
     QTimer::singleShot(0, this, [this, drop] {
         if (drop.kind == PuzzleDrop::Kind::File)
             commands_->OnDropFile(drop.content);
@@ -325,7 +371,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::OnCommand(int commandId)
 {
-    RunCommand(commandId, *game_, *commands_);
+    RunCommand(commandId, *game_, *commands_, *hints_);
 }
 
 // The board is where the keys work, so a command of the board, pressed on a
@@ -340,10 +386,12 @@ void MainWindow::OnBoardCommand(int commandId)
 
 void MainWindow::OpenFile(const QString& path)
 {
+    hints_->Clear();
     commands_->OpenPath(QFile::encodeName(path).toStdString());
 }
 
 void MainWindow::OpenNewPuzzle(Level level, quint64 seed)
 {
+    hints_->Clear();
     commands_->OpenNewPuzzle(level, seed);
 }

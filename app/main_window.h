@@ -2,6 +2,7 @@
 
 #include "game/board_commands.h"
 #include "game/game_state.h"
+#include "game/hints.h"
 #include "app/qt_shell.h"
 #include "board/board.h"
 
@@ -10,6 +11,7 @@
 #include <memory>
 
 class BoardWindow;
+class HintLine;
 class MainStatusBar;
 class MainToolBar;
 class StatusPart;
@@ -28,6 +30,7 @@ public:
 
     Board& GetBoard() { return board_; }
     BoardWindow* GetBoardWindow() const { return boardWindow_; }
+    HintLine* GetHintLine() const { return hintLine_; }
     MainToolBar* ToolBar() const { return toolBar_; }
     QMenuBar* MenuBar() const { return menuBar_; }
     QMenu* BoardMenu() const { return boardMenu_; }
@@ -71,6 +74,9 @@ private:
     void BuildToolBar();
     void BuildStatusBar();
     void BuildShortcuts();
+    // A key for the window: the hint key, or a key that clears the hint and
+    // goes on to the board or its usual way. True when it was taken.
+    bool OnKeyPress(QObject* watched, const QKeyEvent& key);
     void OnSize();
     void UpdateMinimumSize();
 
@@ -82,7 +88,9 @@ private:
     MainStatusBar* statusBar_ = nullptr;
     StatusPart* statusParts_[2] = {nullptr, nullptr};
     BoardWindow* boardWindow_ = nullptr;
+    HintLine* hintLine_ = nullptr;
     std::unique_ptr<QtShell> shell_;
     std::unique_ptr<GameState> game_;
     std::unique_ptr<BoardCommands> commands_;
+    std::unique_ptr<Hints> hints_;
 };

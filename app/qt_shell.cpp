@@ -3,10 +3,15 @@
 #include "app/about_dialog.h"
 #include "app/board_printer.h"
 #include "app/help_viewer.h"
+#include "app/hint_line.h"
+#include "app/hint_view.h"
 #include "app/main_tool_bar.h"
 #include "app/puzzle_book_place.h"
 #include "app/status_part.h"
+#include "app/step_words.h"
 #include "files/puzzle_book.h"
+#include "game/hint.h"
+#include "view/board_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -215,4 +220,31 @@ void QtShell::StartClock()
 void QtShell::StopClock()
 {
     clock_.stop();
+}
+
+void QtShell::ShowHint(const Hint& hint)
+{
+    const bool warning = hint.kind == Hint::Kind::Mistake ||
+                         (hint.kind == Hint::Kind::Verdict && hint.verdict.solutions == GivensVerdict::Solutions::None);
+    if (boardWindow_)
+        boardWindow_->SetMarks(HintMarks(hint));
+    if (hintLine_)
+        hintLine_->ShowText(HintSentence(hint), warning ? HintLine::Tone::Warning : HintLine::Tone::Hint);
+}
+
+void QtShell::ClearHint()
+{
+    if (boardWindow_)
+        boardWindow_->SetMarks(BoardMarks());
+    if (hintLine_)
+        hintLine_->Clear();
+}
+
+// Both boxes only inform, so play starts when either is closed; givens with
+// no solution are a fault to mend, several only a warning of what is ahead.
+void QtShell::WarnAboutGivens(GivensVerdict::Solutions solutions)
+{
+    QMessageBox box(solutions == GivensVerdict::Solutions::None ? QMessageBox::Warning : QMessageBox::Information,
+                    QStringLiteral("Play"), StepWords::GivensWarning(solutions), QMessageBox::Ok, window_);
+    box.exec();
 }

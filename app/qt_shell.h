@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+class BoardWindow;
 class HelpViewer;
+class HintLine;
 class MainToolBar;
 class StatusPart;
 class QDialog;
@@ -43,6 +45,16 @@ public:
     void SetClipboardText(const std::string& text) override;
     void StartClock() override;
     void StopClock() override;
+    void ShowHint(const Hint& hint) override;
+    void ClearHint() override;
+    void WarnAboutGivens(GivensVerdict::Solutions solutions) override;
+
+    // Where a hint shows: its marks on the board, its sentence on the line.
+    void SetHintViews(BoardWindow* board, HintLine* line)
+    {
+        boardWindow_ = board;
+        hintLine_ = line;
+    }
 
     // The help window, once a help command has made it; every later help
     // command shows this same window.
@@ -65,4 +77,6 @@ private:
     QBasicTimer clock_;
     QPointer<HelpViewer> help_;  // a child of the window
     QString puzzleBook_;
+    BoardWindow* boardWindow_ = nullptr;
+    HintLine* hintLine_ = nullptr;
 };

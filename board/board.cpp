@@ -192,6 +192,41 @@ void Board::RightClick(int box, int cell, int candidate)
     }
 }
 
+// The snapshot is taken only once some move will change the board, so a
+// change of nothing leaves no empty step in the history.
+void Board::MakeMoves(const std::vector<Move>& moves)
+{
+    if (mode_ != BoardMode::Setup && mode_ != BoardMode::Playing)
+        return;
+    bool changed = false;
+    bool placed = false;
+    for (const Move& move : moves) {
+        const Cell& square = boxes_[move.box].cells[move.cell];
+        if (square.HasDigit() || !square.IsVisible(move.candidate))
+            continue;
+        if (!changed)
+            PushSnapshot();
+        changed = true;
+        if (move.kind == Move::Kind::Place) {
+            PlaceDigit(move.box, move.cell, move.candidate);
+            placed = true;
+        } else {
+            SetVisible(move.box, move.cell, move.candidate, 0);
+        }
+    }
+    if (!changed)
+        return;
+    Repaint();
+    if (!placed)
+        return;
+    Post(UM_BOARD_CHANGED);
+    if (IsComplete()) {
+        mode_ = BoardMode::Complete;
+        Post(UM_BOARD_SOLVED);
+        modified_ = 0;
+    }
+}
+
 void Board::MouseMove(bool hit, int box, int cell)
 {
     if (hit) {

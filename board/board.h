@@ -9,6 +9,18 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+// One move of a change made at once: place the candidate of a square, as a
+// left click on it does, or hide it, as a right click on a shown candidate
+// does.
+struct Move {
+    enum class Kind { Place, Hide };
+    Kind kind = Kind::Place;
+    int box = 0;
+    int cell = 0;
+    int candidate = 0;
+};
 
 // The whole puzzle: 81 squares held as nine boxes, the mode, the solving
 // time, the undo history and what the mouse last pointed at. Operations
@@ -70,6 +82,11 @@ public:
     void MouseMove(bool hit, int box, int cell);
     void TypeKey(char ch);
     void SetHover(int box, int cell);
+    // Several moves as one change, which one Undo takes back: each as its
+    // click would make it, in order, skipping one that its click would
+    // refuse (a filled square, a candidate not shown). Placements post what
+    // a placing click posts, the solved message included.
+    void MakeMoves(const std::vector<Move>& moves);
 
     // Undo history.
     void CopyFrom(const Board& other);  // squares, mode and modified

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "logic/givens_check.h"
+
 #include <optional>
 #include <string>
 
 class Board;
+struct Hint;
 
 // The platform services the main window's logic uses: status bar, tool bar,
 // menus, message boxes, the save-changes prompt, file dialogs, the wait
-// cursor, printing, help, About, the clock's timer, the clipboard and
-// ending the run.
+// cursor, printing, help, About, the clock's timer, the clipboard, the hint
+// beside the board and ending the run.
 // QtShell implements it with Qt; tests use a scripted fake, so every handler
 // runs without a window.
 class Shell {
@@ -57,6 +60,15 @@ public:
     // The 100 ms clock tick. Starting a running clock keeps it as it is.
     virtual void StartClock() = 0;
     virtual void StopClock() = 0;
+
+    // A hint: its marks on the board and its sentence beside it, in place of
+    // any hint shown before, and told to a screen reader. Screen only: the
+    // marks never reach a printout.
+    virtual void ShowHint(const Hint& hint) = 0;
+    virtual void ClearHint() = 0;
+    // Givens with no solution or several, as play starts: a box with an OK
+    // button that only informs; returns when it is closed.
+    virtual void WarnAboutGivens(GivensVerdict::Solutions solutions) = 0;
 };
 
 // Shows the wait cursor for as long as it lives.

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "files/board_file.h"
 #include "tests/app/dialog_script.h"
+#include "tests/app/modal_answerer.h"
 #include "tests/files/temp_folder.h"
 
 #include <QApplication>
@@ -156,7 +157,10 @@ TEST_F(MainWindowCommandsTest, CloseBoxAsksFirstAndEndsOnlyWhenNotCancelled)
 TEST_F(MainWindowCommandsTest, ClockTimerRunsOnlyInPlayingAndBehindTheAboutBox)
 {
     EXPECT_FALSE(window.PlatformShell().ClockRunning());
-    window.OnCommand(ID_MODE_PLAY);
+    {
+        ModalAnswerer givens;  // an empty board has many solutions
+        window.OnCommand(ID_MODE_PLAY);
+    }
     EXPECT_TRUE(window.PlatformShell().ClockRunning());
     window.OnCommand(ID_MODE_PAUSE);
     EXPECT_FALSE(window.PlatformShell().ClockRunning());

@@ -7,6 +7,7 @@
 #include "app/main_tool_bar.h"
 #include "app/main_window.h"
 #include "app/status_part.h"
+#include "tests/app/modal_answerer.h"
 
 #include <QApplication>
 #include <QTest>
@@ -115,7 +116,10 @@ TEST_P(MainWindowFontsTest, ClockIsDrawnWhole)
         {59999000, "Playing - 999:59"},
     };
     window_->resize(window_->minimumSize());
-    window_->OnCommand(ID_MODE_PLAY);
+    {
+        ModalAnswerer givens;  // an empty board has many solutions
+        window_->OnCommand(ID_MODE_PLAY);
+    }
     QCoreApplication::processEvents();
     const MainStatusBar* statusBar = window_->findChild<MainStatusBar*>();
     const StatusPart* clock = statusBar->Part(0);
@@ -151,7 +155,10 @@ TEST(MainWindowClock, Part0GrowsOnlyWhenItsTextOutgrowsIt)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const StatusPart* clock = window.findChild<MainStatusBar*>()->Part(0);
-    window.OnCommand(ID_MODE_PLAY);
+    {
+        ModalAnswerer givens;
+        window.OnCommand(ID_MODE_PLAY);
+    }
     window.GetBoard().SetTime(5999000);
     const auto tick = [&window] {
         QTimerEvent event(window.ClockTimerId());
@@ -181,7 +188,10 @@ TEST(MainWindowClock, FontChangeWhileOpenRefitsTheWindow)
     MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.OnCommand(ID_MODE_PLAY);
+    {
+        ModalAnswerer givens;
+        window.OnCommand(ID_MODE_PLAY);
+    }
     const StatusPart* clock = window.findChild<MainStatusBar*>()->Part(0);
     ASSERT_EQ(clock->width(), 100);
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/hint.h"
 #include "game/shell.h"
 #include "board/board.h"
+#include "logic/step_notation.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,55 @@ public:
         calls.push_back("clock stop");
         clockRunning = false;
     }
+    void ShowHint(const Hint& hint) override
+    {
+        calls.push_back("hint " + Describe(hint));
+        hintShown = true;
+    }
+    void ClearHint() override
+    {
+        calls.push_back("hint cleared");
+        hintShown = false;
+    }
+    void WarnAboutGivens(GivensVerdict::Solutions solutions) override
+    {
+        calls.push_back(std::string("givens warning ") + SolutionsWord(solutions));
+    }
+
+    // A hint in the notation of steps, never in words: "step hidden single
+    // r4c6=7", "mistake wrong digit r1c4 2", "verdict one hidden single solved".
+    static std::string Describe(const Hint& hint)
+    {
+        switch (hint.kind) {
+        case Hint::Kind::Mistake:
+            return std::string("mistake ") +
+                   (hint.mistake.kind == Mistake::Kind::WrongDigit ? "wrong digit " : "hidden candidate ") +
+                   SquareToken(hint.mistake.square) + " " + std::to_string(hint.mistake.digit);
+        case Hint::Kind::Step:
+            return std::string("step ") + TechniqueKey(hint.step.technique) + " " + EffectTokens(hint.step);
+        case Hint::Kind::NoStep:
+            return "no step";
+        case Hint::Kind::Filled:
+            return "filled";
+        case Hint::Kind::Verdict: {
+            std::string verdict = std::string("verdict ") + SolutionsWord(hint.verdict.solutions);
+            if (hint.verdict.solutions == GivensVerdict::Solutions::One)
+                verdict += std::string(" ") + TechniqueKey(hint.verdict.hardest) +
+                           (hint.verdict.solvedByLogic ? " solved" : " stuck");
+            return verdict;
+        }
+        }
+        return "?";
+    }
+    static const char* SolutionsWord(GivensVerdict::Solutions solutions)
+    {
+        switch (solutions) {
+        case GivensVerdict::Solutions::None: return "none";
+        case GivensVerdict::Solutions::One: return "one";
+        case GivensVerdict::Solutions::Several: return "several";
+        }
+        return "?";
+    }
 
     // Only the calls that start with one of these words, in order.
     std::vector<std::string> CallsOf(const std::vector<std::string>& words) const
@@ -128,6 +179,7 @@ public:
     std::map<int, bool> menuEnabled;
     std::string clipboard;  // what ClipboardText gives
     bool clockRunning = false;
+    bool hintShown = false;
     bool ended = false;
     int waitDepth = 0;
 
