@@ -183,8 +183,10 @@ TEST_F(BoardCommandsTest, SaveChangesPromptGuardsEveryCommand)
 TEST_F(BoardCommandsTest, StateAfterEachFileCommand)
 {
     const std::string paused = WriteBoardFile("paused.SUD", BoardMode::Paused, 42000);
-    const std::string squaresOnly = folder.Path("squares-only.SUD");
-    WriteBytes(squaresOnly, "[DIGIT(2,2)]\r\nSELECTED=7\r\nGIVEN=1\r\n");
+    // A board file whose GENERAL section is gone: the squares alone.
+    const std::string squaresOnly = WriteBoardFile("squares-only.SUD", BoardMode::Playing, 5000);
+    const std::string squares = ReadBytes(squaresOnly);
+    WriteBytes(squaresOnly, squares.substr(squares.find("[DIGIT(0,0)]")));
     const std::string puzzleText = folder.Path("puzzle.sdk");
     WriteBytes(puzzleText, std::string(kPuzzleLine) + "\n");
     struct Case {
@@ -344,8 +346,12 @@ TEST_F(BoardCommandsTest, OpenShowsTheFilesModeAndTime)
 // Whatever the file's fault, the message names it and nothing else happens.
 TEST_F(BoardCommandsTest, ARefusedOpenChangesNothing)
 {
-    const std::string outOfRange = folder.Path("range.SUD");
-    WriteBytes(outOfRange, "[GENERAL]\r\nMODE=1\r\n[DIGIT(0,0)]\r\nSELECTED=12\r\n");
+    const std::string outOfRange = WriteBoardFile("range.SUD", BoardMode::Playing, 5000);
+    std::string bytes = ReadBytes(outOfRange);
+    WriteBytes(outOfRange, bytes.replace(bytes.find("SELECTED=0"), 10, "SELECTED=12"));
+    const std::string cutShort = WriteBoardFile("cut.SUD", BoardMode::Playing, 5000);
+    bytes = ReadBytes(cutShort);
+    WriteBytes(cutShort, bytes.substr(0, bytes.size() / 2));
     const std::string notABoard = folder.Path("notes.txt");
     WriteBytes(notABoard, "shopping list\r\nmilk\r\n");
     const std::string empty = folder.Path("empty.txt");
@@ -373,6 +379,7 @@ TEST_F(BoardCommandsTest, ARefusedOpenChangesNothing)
          "\"" + shortPuzzle + "\" is not a board file: it has no GENERAL section and no DIGIT section.\n\n"
          "It is not a puzzle text either. The text holds only 80 squares. A puzzle has 81."},
         {"a value out of range", outOfRange, "\"" + outOfRange + "\" is not a board file"},
+        {"a board file cut short", cutShort, "\"" + cutShort + "\" is incomplete: it holds 41 of the 81 squares"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
