@@ -4,7 +4,6 @@
 #include "app/main_window.h"
 
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <utility>
 
@@ -25,11 +24,12 @@ bool App::InitInstance()
     }
     {
         MainWindow window;
-        // Opened once the window is up, so a refusal's message has it as owner.
+        // Opened once the window is on screen, so a refusal's message shows
+        // over it.
         if (!fileToOpen_.isEmpty())
-            QTimer::singleShot(0, &window, [&window, this] { window.OpenFile(fileToOpen_); });
+            window.WhenShown([&window, this] { window.OpenFile(fileToOpen_); });
         else if (!puzzleLevel_.isEmpty())
-            QTimer::singleShot(0, &window, [&window, this] {
+            window.WhenShown([&window, this] {
                 window.OpenBookPuzzle(puzzleLevel_, QRandomGenerator::global()->generate());
             });
         window.exec();

@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -294,6 +295,8 @@ bool MainWindow::event(QEvent* event)
 // its arrows.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        RunWhenShownTasks();
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QDialog::eventFilter(watched, event);
     if (static_cast<QWidget*>(watched)->window() != this)
@@ -373,4 +376,24 @@ void MainWindow::OpenFile(const QString& path)
 void MainWindow::OpenBookPuzzle(const QString& level, quint32 choice)
 {
     commands_->OpenBookPuzzle(level.toStdString(), choice);
+}
+
+void MainWindow::WhenShown(std::function<void()> task)
+{
+    whenShown_.push_back(std::move(task));
+    RunWhenShownTasks();
+}
+
+// Exposed means mapped, and the window manager's placing arrives before
+// that; the tasks still wait for the events already queued.
+void MainWindow::RunWhenShownTasks()
+{
+    if (whenShown_.empty() || !windowHandle() || !windowHandle()->isExposed())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        std::vector<std::function<void()>> tasks;
+        tasks.swap(whenShown_);
+        for (const std::function<void()>& task : tasks)
+            task();
+    });
 }

@@ -7,7 +7,9 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class BoardWindow;
 class MainStatusBar;
@@ -50,6 +52,10 @@ public:
     // Opens a puzzle of the level from the puzzle book, as Open would;
     // choice picks which one.
     void OpenBookPuzzle(const QString& level, quint32 choice);
+    // Runs task once the window is on screen where the window manager put
+    // it, so a message it shows opens over the window and not at a corner
+    // of the screen: for what the command line asks at start-up.
+    void WhenShown(std::function<void()> task);
 
 protected:
     bool event(QEvent* event) override;
@@ -71,6 +77,7 @@ private:
     void BuildShortcuts();
     void OnSize();
     void UpdateMinimumSize();
+    void RunWhenShownTasks();
 
     Board board_;
     QMenuBar* menuBar_ = nullptr;
@@ -83,4 +90,5 @@ private:
     std::unique_ptr<QtShell> shell_;
     std::unique_ptr<GameState> game_;
     std::unique_ptr<BoardCommands> commands_;
+    std::vector<std::function<void()>> whenShown_;
 };

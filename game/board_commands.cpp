@@ -81,6 +81,7 @@ void BoardCommands::OnBoardNew()
     if (!QuerySaveChanges())
         return;
     board_.Reset();
+    puzzleName_.clear();
     game_.SwitchMode(BoardMode::Setup);
     shell_.RepaintWindow();
     game_.UpdateToolBarStates();
@@ -108,9 +109,16 @@ bool BoardCommands::OpenPath(const std::string& path)
     case OpenedFile::Kind::Refused:
         shell_.ShowError(opened.message, "Open");
         return false;
-    case OpenedFile::Kind::Puzzle:
+    case OpenedFile::Kind::Puzzle: {
         StartPuzzle(opened.puzzle);
+        // Never the text's own name: Save must not offer to write over it.
+        const std::filesystem::path file(path);
+        if (file.filename() != file.stem().string() + ".SUD") {
+            puzzleName_ = file.stem().string() + ".SUD";
+            puzzleGivens_ = opened.puzzle;
+        }
         return true;
+    }
     case OpenedFile::Kind::Board:
         break;
     }
@@ -127,6 +135,7 @@ bool BoardCommands::OpenPath(const std::string& path)
 // file's name and never writes over the text it came from.
 void BoardCommands::StartPuzzle(const PuzzleGrid& givens)
 {
+    puzzleName_.clear();  // the caller names a puzzle that came from a file
     board_.NewPuzzle(givens);
     game_.SwitchMode(BoardMode::Setup);
     shell_.RepaintWindow();
@@ -196,11 +205,21 @@ bool BoardCommands::OnBoardSaveAs()
     return SaveTo(*path);
 }
 
+// A puzzle's own name is offered only while the board still holds its
+// givens: after New, or once the givens were changed, it names something
+// else.
+std::string BoardCommands::SuggestedName() const
+{
+    if (puzzleName_.empty() || board_.Givens() != puzzleGivens_)
+        return std::string();
+    return puzzleName_;
+}
+
 // The book is read-only once installed and shared by every user, so a name
 // in it is a name to choose again, not a write that fails.
 std::optional<std::string> BoardCommands::ChooseSavePathOutsideBook()
 {
-    std::string start = places_.SaveStart(board_.GetFileName());
+    std::string start = places_.SaveStart(board_.GetFileName(), SuggestedName());
     for (;;) {
         std::optional<std::string> path = shell_.ChooseSavePath(start);
         if (!path)
@@ -236,7 +255,7 @@ bool BoardCommands::SaveTo(const std::string& path)
         shell_.ShowError(result.message, "Save");
         return false;
     }
-    places_.NoteFileName(path);
+    places_.NoteSaved(path);
     return true;
 }
 

@@ -444,12 +444,27 @@ TEST_F(BoardCommandsTest, OpenOfAPuzzleTextStartsItAsANewUnsavedBoard)
         EXPECT_EQ(ReadBytes(path), c.text);
 
         // Save asks for a board file's name instead of writing over the text,
-        // starting in the text's folder.
+        // offering the puzzle's own name as a board file, beside the text.
         rig.shell.calls.clear();
         rig.Script({""});
         EXPECT_FALSE(rig.commands.OnBoardSave());
-        EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog at " + folder.Path() + "/ cancelled"});
+        const std::string offered = folder.Path(std::filesystem::path(c.fileName).stem().string() + ".SUD");
+        EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog at " + offered + " cancelled"});
         EXPECT_EQ(ReadBytes(path), c.text);
+    }
+
+    // A text whose own name is a board file's is offered no name: Save must
+    // not offer to write over it.
+    const std::string named = folder.Path("text.SUD");
+    WriteBytes(named, std::string(kPuzzleLine) + "\n");
+    Rig rig;
+    rig.Script({named, ""});
+    rig.commands.OnBoardOpen();
+    ASSERT_EQ(WritePuzzleText(rig.board.Givens()), kPuzzleLine);
+    rig.shell.calls.clear();
+    EXPECT_FALSE(rig.commands.OnBoardSave());
+    EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog at " + folder.Path() + "/ cancelled"});
+    {
     }
 }
 

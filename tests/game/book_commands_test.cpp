@@ -106,10 +106,55 @@ TEST_F(BookCommandsTest, APuzzleOfALevelOpensAsANewSetupBoardThatSavesOutsideThe
     EXPECT_EQ(board.GetMode(), BoardMode::Setup);
     EXPECT_EQ(board.GetFileName(), "");
     EXPECT_TRUE(shell.CallsOf({"error"}).empty());
+    // Save offers the puzzle's name in the user's own folder.
     shell.calls.clear();
     Script({""});
     EXPECT_FALSE(commands.OnBoardSave());
-    EXPECT_EQ(shell.calls, std::vector<std::string>{"save dialog at " + Own() + "/ cancelled"});
+    EXPECT_EQ(shell.calls, std::vector<std::string>{"save dialog at " + Own() + "/expert-02.SUD cancelled"});
+}
+
+// After a save, the next puzzle is offered where that save went; a board
+// that no longer holds the puzzle's givens is offered no name.
+TEST_F(BookCommandsTest, SaveOffersThePuzzlesNameWhereTheUserLastSaved)
+{
+    const std::string elsewhere = folder.Path("elsewhere");
+    fs::create_directories(elsewhere);
+    WriteBytes(Book() + "/expert/expert-01.sdk",
+               "...7.1....7952.34..13..........4.5...9.....1....2..4...2.6..1.95.........374..2..\n");
+    Script({elsewhere + "/first.SUD"});
+    ASSERT_TRUE(commands.OnBoardSaveAs());
+    board.SetModified(false);
+    ASSERT_TRUE(commands.OpenBookPuzzle("expert", 0));
+    struct Step {
+        const char* name;
+        void (*change)(Board&);
+        std::string offered;
+    };
+    const Step steps[] = {
+        {"the puzzle as opened", [](Board&) {}, elsewhere + "/expert-01.SUD"},
+        {"a given added",
+         [](Board& b) {
+             for (int candidate = 0; candidate < 9; ++candidate)
+                 if (b.IsVisible(0, 0, candidate))
+                     return b.LeftClick(0, 0, candidate);
+         },
+         elsewhere + "/"},
+        {"the given undone", [](Board& b) { b.Undo(); }, elsewhere + "/expert-01.SUD"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(board);
+        shell.calls.clear();
+        Script({""});
+        EXPECT_FALSE(commands.OnBoardSaveAs());
+        EXPECT_EQ(shell.calls, std::vector<std::string>{"save dialog at " + step.offered + " cancelled"});
+    }
+    Script({"No"});
+    commands.OnBoardNew();
+    shell.calls.clear();
+    Script({""});
+    EXPECT_FALSE(commands.OnBoardSaveAs());
+    EXPECT_EQ(shell.calls, std::vector<std::string>{"save dialog at " + elsewhere + "/ cancelled"}) << "after New";
 }
 
 TEST_F(BookCommandsTest, APuzzleOfALevelTheBookLacksIsReportedAndChangesNothing)
