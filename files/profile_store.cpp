@@ -78,9 +78,6 @@ void ProfileStore::WriteString(std::string_view section, std::string_view key, s
     changed_ = true;
 }
 
-// A cleared store holds only lines it wrote, all ending in CR LF: a new
-// section, or a new key of the last section, goes at the end exactly as the
-// document would put it there.
 std::size_t ProfileStore::PlaceOf(std::string_view section)
 {
     if (!lastValid_ || section.size() != lastSection_.size() ||
@@ -92,6 +89,9 @@ std::size_t ProfileStore::PlaceOf(std::string_view section)
     return lastPlace_;
 }
 
+// A cleared store holds only lines it wrote, all ending in CR LF: a new
+// section, or a new key of the last section, goes at the end exactly as the
+// document would put it there.
 bool ProfileStore::Append(std::string_view section, std::string_view key, std::string_view value)
 {
     const std::size_t found = PlaceOf(section);
