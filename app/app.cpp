@@ -4,7 +4,6 @@
 #include "app/main_window.h"
 #include "logic/generator.h"
 
-#include <QTimer>
 
 #include <optional>
 #include <utility>
@@ -26,11 +25,12 @@ bool App::InitInstance()
     }
     {
         MainWindow window;
-        // Opened once the window is up, so a refusal's message has it as owner.
+        // Opened once the window is on screen, so a refusal's message shows
+        // over it.
         if (!fileToOpen_.isEmpty())
-            QTimer::singleShot(0, &window, [&window, this] { window.OpenFile(fileToOpen_); });
+            window.WhenShown([&window, this] { window.OpenFile(fileToOpen_); });
         else if (const std::optional<Level> level = LevelFromKey(puzzleLevel_.toStdString()))
-            QTimer::singleShot(0, &window, [&window, level] { window.OpenNewPuzzle(*level, FreshSeed()); });
+            window.WhenShown([&window, level] { window.OpenNewPuzzle(*level, FreshSeed()); });
         window.exec();
     }
     return false;

@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -287,6 +288,8 @@ bool MainWindow::event(QEvent* event)
 // window: each of them ends a hint's marks before it does what it does.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        RunWhenShownTasks();
     if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
@@ -394,4 +397,24 @@ void MainWindow::OpenNewPuzzle(Level level, quint64 seed)
 {
     hints_->Clear();
     commands_->OpenNewPuzzle(level, seed);
+}
+
+void MainWindow::WhenShown(std::function<void()> task)
+{
+    whenShown_.push_back(std::move(task));
+    RunWhenShownTasks();
+}
+
+// Exposed means mapped, and the window manager's placing arrives before
+// that; the tasks still wait for the events already queued.
+void MainWindow::RunWhenShownTasks()
+{
+    if (whenShown_.empty() || !windowHandle() || !windowHandle()->isExposed())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        std::vector<std::function<void()>> tasks;
+        tasks.swap(whenShown_);
+        for (const std::function<void()>& task : tasks)
+            task();
+    });
 }

@@ -8,7 +8,9 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class BoardWindow;
 class HintLine;
@@ -55,6 +57,10 @@ public:
     // Starts a new puzzle of the level, made from the seed, as a new board
     // in Setup.
     void OpenNewPuzzle(Level level, quint64 seed);
+    // Runs task once the window is on screen where the window manager put
+    // it, so a message it shows opens over the window and not at a corner
+    // of the screen: for what the command line asks at start-up.
+    void WhenShown(std::function<void()> task);
 
 protected:
     bool event(QEvent* event) override;
@@ -79,6 +85,7 @@ private:
     bool OnKeyPress(QObject* watched, const QKeyEvent& key);
     void OnSize();
     void UpdateMinimumSize();
+    void RunWhenShownTasks();
 
     Board board_;
     QMenuBar* menuBar_ = nullptr;
@@ -93,4 +100,5 @@ private:
     std::unique_ptr<GameState> game_;
     std::unique_ptr<BoardCommands> commands_;
     std::unique_ptr<Hints> hints_;
+    std::vector<std::function<void()>> whenShown_;
 };

@@ -7,6 +7,7 @@
 #include "app/hint_view.h"
 #include "app/main_tool_bar.h"
 #include "app/puzzle_book_place.h"
+#include "app/save_file_dialog.h"
 #include "app/status_part.h"
 #include "app/step_words.h"
 #include "files/puzzle_book.h"
@@ -113,7 +114,6 @@ std::optional<std::string> QtShell::RunFileDialog(QFileDialog& dialog, const QSt
                                                   const std::string& startAt)
 {
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("SUD"));
     const QString start = PathToQString(startAt);
     if (start.endsWith(QLatin1Char('/'))) {
         dialog.setDirectory(start);
@@ -136,6 +136,7 @@ std::optional<std::string> QtShell::ChooseOpenPath(const std::string& startAt)
     QFileDialog dialog(window_, QStringLiteral("Open"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // No default suffix: a typed name is the file's name, under any filter.
     dialog.setFileMode(QFileDialog::ExistingFile);
     const PuzzleBookPlace bookPlace(dialog, puzzleBook_);
     // Open also takes a puzzle shared as text; Save only ever writes board files.
@@ -144,10 +145,7 @@ std::optional<std::string> QtShell::ChooseOpenPath(const std::string& startAt)
 
 std::optional<std::string> QtShell::ChooseSavePath(const std::string& startAt)
 {
-    QFileDialog dialog(window_, QStringLiteral("Save As"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);  // the overwrite question is Qt's default
+    SaveFileDialog dialog(window_);
     return RunFileDialog(dialog, {kSudokuFilesFilter, kAllFilesFilter}, startAt);
 }
 

@@ -9,6 +9,7 @@
 #include "files/puzzle_text.h"
 #include "logic/generator.h"
 
+#include <filesystem>
 #include <optional>
 
 bool BoardCommands::OnCommand(int commandId)
@@ -80,6 +81,7 @@ void BoardCommands::OnBoardNew()
     if (!QuerySaveChanges())
         return;
     board_.Reset();
+    puzzleName_.clear();
     game_.SwitchMode(BoardMode::Setup);
     shell_.RepaintWindow();
     game_.UpdateToolBarStates();
@@ -107,14 +109,22 @@ bool BoardCommands::OpenPath(const std::string& path)
     case OpenedFile::Kind::Refused:
         shell_.ShowError(opened.message, "Open");
         return false;
-    case OpenedFile::Kind::Puzzle:
+    case OpenedFile::Kind::Puzzle: {
         StartPuzzle(opened.puzzle);
+        // Never the text's own name: Save must not offer to write over it.
+        const std::filesystem::path file(path);
+        if (file.filename() != file.stem().string() + ".SUD") {
+            puzzleName_ = file.stem().string() + ".SUD";
+            puzzleGivens_ = opened.puzzle;
+        }
         return true;
+    }
     case OpenedFile::Kind::Board:
         break;
     }
-    // Save writes back to the opened file, never over the one remembered before.
-    board_.SetFileName(path);
+    // Save writes back to the opened file, never over the one remembered
+    // before; Undo past this point gives that one back with its board.
+    board_.NoteOpened(path);
     places_.NoteFileName(path);
     game_.SwitchMode(board_.GetMode());
     shell_.RepaintWindow();
@@ -125,6 +135,7 @@ bool BoardCommands::OpenPath(const std::string& path)
 // file's name and never writes over the text it came from.
 void BoardCommands::StartPuzzle(const PuzzleGrid& givens)
 {
+    puzzleName_.clear();  // the caller names a puzzle that came from a file
     board_.NewPuzzle(givens);
     game_.SwitchMode(BoardMode::Setup);
     shell_.RepaintWindow();
@@ -185,11 +196,21 @@ bool BoardCommands::OnBoardSaveAs()
     return SaveTo(*path);
 }
 
+// A puzzle's own name is offered only while the board still holds its
+// givens: after New, or once the givens were changed, it names something
+// else.
+std::string BoardCommands::SuggestedName() const
+{
+    if (puzzleName_.empty() || board_.Givens() != puzzleGivens_)
+        return std::string();
+    return puzzleName_;
+}
+
 // The book is read-only once installed and shared by every user, so a name
 // in it is a name to choose again, not a write that fails.
 std::optional<std::string> BoardCommands::ChooseSavePathOutsideBook()
 {
-    std::string start = places_.SaveStart(board_.GetFileName());
+    std::string start = places_.SaveStart(board_.GetFileName(), SuggestedName());
     for (;;) {
         std::optional<std::string> path = shell_.ChooseSavePath(start);
         if (!path)
@@ -225,7 +246,7 @@ bool BoardCommands::SaveTo(const std::string& path)
         shell_.ShowError(result.message, "Save");
         return false;
     }
-    places_.NoteFileName(path);
+    places_.NoteSaved(path);
     return true;
 }
 

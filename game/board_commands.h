@@ -83,6 +83,9 @@ public:
 
 private:
     void StartPuzzle(const PuzzleGrid& givens);
+    // The name Save As offers a board that has no file name: that of the
+    // puzzle file it was started from, while the board holds its givens.
+    std::string SuggestedName() const;
     // source names where the text came from, for the message that refuses it.
     void PastePuzzle(const std::string& text, const std::string& caption, const std::string& source);
     bool SaveTo(const std::string& path);
@@ -92,4 +95,8 @@ private:
     GameState& game_;
     Shell& shell_;
     FilePlaces places_;
+    // The puzzle file the board was last started from, as "NAME.SUD", and
+    // its givens.
+    std::string puzzleName_;
+    PuzzleGrid puzzleGivens_{};
 };
