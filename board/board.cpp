@@ -2,6 +2,8 @@
 
 #include "board/coordinates.h"
 
+#include <optional>
+
 Board::Board()
 {
     Reset();
@@ -264,4 +266,12 @@ void Board::Undo()
     mode_ = static_cast<BoardMode>(s.mode);
     modified_ = s.modified;
     history_.Pop();
+    if (std::optional<std::string> before = history_.TakeFileNameBeforeOpens())
+        fileName_ = std::move(*before);
+}
+
+void Board::NoteOpened(std::string path)
+{
+    history_.NoteOpen(std::move(fileName_));
+    fileName_ = std::move(path);
 }

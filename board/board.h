@@ -37,6 +37,11 @@ public:
     void SetModified(bool modified) { modified_ = modified ? 1 : 0; }
     std::string GetFileName() const { return fileName_; }
     void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
+    // The board now holds what was opened from path, which becomes its file
+    // name. The history keeps the board from before, so Undo past this
+    // point gives back the file name that board had: Save then never writes
+    // an older board over the file just opened.
+    void NoteOpened(std::string path);
     uint32_t GetTime() const { return time_; }
     void SetTime(uint32_t ms) { time_ = ms; }
     void ClearTime() { time_ = 0; }
@@ -74,7 +79,7 @@ public:
     // Undo history.
     void CopyFrom(const Board& other);  // squares, mode and modified
     void PushSnapshot();
-    void Undo();  // the history must not be empty
+    void Undo();  // the history must not be empty; past an Open, the file name goes back too
     void ClearHistory() { history_.Clear(); }
     int GetHistorySize() const { return static_cast<int>(history_.Size()); }
 

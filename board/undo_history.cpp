@@ -35,4 +35,23 @@ void UndoHistory::Clear()
 {
     chunks_.clear();
     size_ = 0;
+    opens_.clear();
+}
+
+void UndoHistory::NoteOpen(std::string fileNameBefore)
+{
+    // With nothing to undo, no Undo can reach back past this Open.
+    if (size_ == 0)
+        return;
+    opens_.push_back({size_, std::move(fileNameBefore)});
+}
+
+std::optional<std::string> UndoHistory::TakeFileNameBeforeOpens()
+{
+    std::optional<std::string> fileName;
+    while (!opens_.empty() && opens_.back().size > size_) {
+        fileName = std::move(opens_.back().fileNameBefore);
+        opens_.pop_back();
+    }
+    return fileName;
 }

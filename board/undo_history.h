@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 // The Board's snapshots, most recent first, with no depth limit. Stored in
@@ -19,6 +21,15 @@ public:
     const Snapshot& Front() const;        // index 0; the history must not be empty
     void Pop();                           // drops index 0; the history must not be empty
     void Clear();
+
+    // An Open replaced the board with a file: Undo past this point gives
+    // back fileNameBefore, the name of the board the snapshots belong to.
+    // Kept once per Open, not in every snapshot.
+    void NoteOpen(std::string fileNameBefore);
+    // After a Pop: when the history is now shorter than it was at one or
+    // more Opens, forgets them and gives the file name from before the
+    // earliest, which is the board the front snapshot was taken of.
+    std::optional<std::string> TakeFileNameBeforeOpens();
     std::size_t Size() const { return size_; }
     bool Empty() const { return size_ == 0; }
 
@@ -28,6 +39,12 @@ private:
     static constexpr std::size_t kChunkSize = 256;
     using Chunk = std::array<Snapshot, kChunkSize>;
 
+    struct Open {
+        std::size_t size;  // of the history when the file was opened
+        std::string fileNameBefore;
+    };
+
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::size_t size_ = 0;
+    std::vector<Open> opens_;  // oldest first
 };

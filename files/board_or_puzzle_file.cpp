@@ -5,50 +5,43 @@
 #include "files/open_refusal.h"
 #include "files/puzzle_text.h"
 
-#include <filesystem>
-#include <system_error>
+#include <string_view>
 
 namespace {
 
-// Only the first puzzle of a text counts, and it comes near the start even
-// in a collection of many thousands, so no more than this is read.
-constexpr std::size_t kPuzzleTextStartBytes = 1024 * 1024;
-
-// The board reader refuses a file this large for its size alone; it may
-// still be a collection of puzzles.
-bool TooLargeForABoard(const std::string& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    return !error && size > kMaxProfileFileBytes;
-}
+// A board file is at most this large; only the first puzzle of a text
+// counts, and it comes near the start even in a collection of many
+// thousands, so no more than this is read of any file.
+constexpr std::size_t kReadBytes = kMaxProfileFileBytes;
 
 }  // namespace
 
+// The file is read once, and its bytes go to the board-file reader and,
+// when they hold no board, to the puzzle-text reader.
 OpenedFile OpenBoardOrPuzzle(Board& board, const std::string& path)
 {
     OpenedFile opened;
+    std::string bytes;
+    // One byte more than a board file may have tells a larger file apart.
+    if (const FileResult read = ReadFileStart(path, bytes, kReadBytes + 1); !read.ok) {
+        opened.message = read.message;
+        return opened;
+    }
     bool holdsNoBoard = false;
-    const FileResult loaded = LoadFromFile(board, path, holdsNoBoard);
+    const FileResult loaded = LoadFromBytes(board, bytes, path, holdsNoBoard);
     if (loaded.ok) {
         opened.kind = OpenedFile::Kind::Board;
         return opened;
     }
-    // A board file with a fault, or a file that cannot be read, is refused
-    // for that alone: reading it as a puzzle would only add noise.
-    if (!holdsNoBoard && !TooLargeForABoard(path)) {
+    // A board file with a fault is refused for that alone: reading it as a
+    // puzzle would only add noise. A file too large for a board may still
+    // be a collection of puzzles.
+    const bool tooLarge = bytes.size() > kReadBytes;
+    if (!holdsNoBoard && !tooLarge) {
         opened.message = loaded.message;
         return opened;
     }
-
-    std::string text;
-    if (const FileResult read = ReadFileStart(path, text, kPuzzleTextStartBytes); !read.ok) {
-        opened.message = read.message;
-        return opened;
-    }
-    const PuzzleTextResult puzzle = ParsePuzzleText(text);
+    const PuzzleTextResult puzzle = ParsePuzzleText(std::string_view(bytes).substr(0, kReadBytes));
     if (!puzzle.ok) {
         opened.message = NeitherBoardNorPuzzleMessage(path, loaded.message, puzzle.message, text);
         return opened;

@@ -114,8 +114,9 @@ bool BoardCommands::OpenPath(const std::string& path)
     case OpenedFile::Kind::Board:
         break;
     }
-    // Save writes back to the opened file, never over the one remembered before.
-    board_.SetFileName(path);
+    // Save writes back to the opened file, never over the one remembered
+    // before; Undo past this point gives that one back with its board.
+    board_.NoteOpened(path);
     places_.NoteFileName(path);
     game_.SwitchMode(board_.GetMode());
     shell_.RepaintWindow();

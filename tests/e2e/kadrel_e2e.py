@@ -4,8 +4,10 @@
 Run under xvfb-run (scripts/e2e does): starts the real program with a fresh
 HOME, copies a published puzzle onto the board, plays it to the end with the
 mouse, saves it through the Save As dialog, and opens it again in a second
-run. Every wait polls for a window or a state; on failure a screenshot of
-the whole screen is kept and named in the message.
+run over two unsaved givens. Undo then brings those back, and Save asks for
+a new name instead of writing them over the file just opened. Every wait
+polls for a window or a state; on failure a screenshot of the whole screen
+is kept and named in the message.
 
 Usage: kadrel_e2e.py PROGRAM ARTIFACT_FOLDER
 """
@@ -311,10 +313,25 @@ class EndToEnd:
                 if found != expected:
                     raise Failure(f"DIGIT({b},{c}) holds {found}, expected {expected}")
 
+    def answer_save_prompt(self, key):
+        """Answers "Shall I save this board first" with a button's key."""
+        prompt = self.x.wait_window("Save")
+        self.x.focus(prompt)
+        self.x.key(key)
+        self.x.wait_gone("Save")
+
     def open_again(self, path, board_pixels, status_pixels):
-        self.step = "opening the saved file in a new run"
+        """Opens the saved file in a new run, over a board of two givens that
+        were not saved. Returns the run."""
+        self.step = "setting up two givens in a new run"
         k = self.start()
+        for row, column, digit in self.UNSAVED_GIVENS:
+            k.click_candidate(row, column, digit)
+        k.move_off_board()
+        poll("the two givens to show", lambda: all(k.square_shows(k.shot(), r, c) for r, c, _ in self.UNSAVED_GIVENS))
+        self.step = "opening the saved file over them"
         k.choose_from_board_menu("Open...")
+        self.answer_save_prompt("n")
         k.file_dialog(path)
         k.rest_on_board()
         poll("the opened board to look as the solved one did",
@@ -323,6 +340,42 @@ class EndToEnd:
              lambda: k.status_part0(k.shot()) == status_pixels)
         if self.x.title(k.window) != "Kadrel":
             raise Failure(f'the window\'s title is now "{self.x.title(k.window)}"')
+        return k
+
+    # Two givens of the puzzle, placed in Setup one after the other.
+    UNSAVED_GIVENS = [(0, 0, 5), (0, 1, 3)]
+
+    def undo_past_open(self, k, opened, opened_bytes):
+        """Undo after the Open brings back the board before the last given,
+        which never had a file: Save asks for a name and the opened file
+        stays as it was."""
+        self.step = "undoing past the Open"
+        first_row, first_column, first_digit = self.UNSAVED_GIVENS[0]
+        k.press("Undo")
+
+        def only_first_given():
+            image = k.shot()
+            return all(k.square_shows(image, r, c) == ((r, c) == (first_row, first_column))
+                       for r in range(9) for c in range(9))
+        poll("Undo to bring back the board with the first given alone", only_first_given)
+
+        self.step = "saving the board from before the Open"
+        k.press("Save")
+        k.file_dialog(os.path.join(self.home, "before-open"))
+        path = os.path.join(self.home, "before-open.SUD")
+        poll(f"{path} to be written", lambda: os.path.exists(path))
+        with open(opened, "rb") as file:
+            if file.read() != opened_bytes:
+                raise Failure(f"Save after Undo wrote over {opened}")
+        values = dict(read_profile(path))
+        for b in range(9):
+            for c in range(9):
+                row, column = (b // 3) * 3 + c // 3, (b % 3) * 3 + c % 3
+                first = (row, column) == (first_row, first_column)
+                expected = (str(first_digit) if first else "0", "1" if first else "0")
+                found = values[f"DIGIT({b},{c})"]
+                if (found["SELECTED"], found["GIVEN"]) != expected:
+                    raise Failure(f"{path}: DIGIT({b},{c}) holds {found}, expected SELECTED and GIVEN {expected}")
 
     def run(self):
         k = self.start()
@@ -334,8 +387,12 @@ class EndToEnd:
         path = self.save_as(k, "solved")
         self.check_saved_file(path, minutes, seconds)
         k.close()
-        self.open_again(path, board_pixels, status_pixels)
-        print(f"solved in {minutes} minutes and {seconds} seconds; saved, opened again and seen Complete")
+        with open(path, "rb") as file:
+            saved_bytes = file.read()
+        k = self.open_again(path, board_pixels, status_pixels)
+        self.undo_past_open(k, path, saved_bytes)
+        print(f"solved in {minutes} minutes and {seconds} seconds; saved, opened again and seen Complete; "
+              "Undo past the Open saved under a new name")
 
     def fail(self, error):
         os.makedirs(self.artifacts, exist_ok=True)
