@@ -41,7 +41,8 @@ OpenedFile OpenBoardOrPuzzle(Board& board, const std::string& path)
         opened.message = loaded.message;
         return opened;
     }
-    const PuzzleTextResult puzzle = ParsePuzzleText(std::string_view(bytes).substr(0, kReadBytes));
+    const std::string_view text = std::string_view(bytes).substr(0, kReadBytes);
+    const PuzzleTextResult puzzle = ParsePuzzleText(text);
     if (!puzzle.ok) {
         opened.message = NeitherBoardNorPuzzleMessage(path, loaded.message, puzzle.message, text);
         return opened;
