@@ -2,6 +2,10 @@
 
 #include "app/about_dialog.h"
 #include "app/main_window.h"
+#include "app/session_end.h"
+#include "files/recovery_folder.h"
+
+#include <QCoreApplication>
 
 #include <QRandomGenerator>
 #include <QTimer>
@@ -25,14 +29,30 @@ bool App::InitInstance()
     }
     {
         MainWindow window;
-        // Opened once the window is up, so a refusal's message has it as owner.
-        if (!fileToOpen_.isEmpty())
-            QTimer::singleShot(0, &window, [&window, this] { window.OpenFile(fileToOpen_); });
-        else if (!puzzleLevel_.isEmpty())
-            QTimer::singleShot(0, &window, [&window, this] {
+        window.StartRecovery(RecoveryFolderPath());
+        Recovery& recovery = *window.BoardRecovery();
+        // A signal or the session's end: the copy is kept, no prompt is
+        // shown, and every open dialog and the window's run end.
+        SessionEnd sessionEnd([&recovery] {
+            recovery.KeepForNextStart();
+            QCoreApplication::exit(0);
+        });
+        // Once the window is up, so the question and any refusal have it as
+        // owner; the question comes first, and the file opens after it.
+        QTimer::singleShot(0, &window, [&window, &recovery, this] {
+            recovery.OfferLeftCopies();
+            // A board restored just now has unsaved changes: the file opens
+            // over it only after the save-changes prompt.
+            if ((!fileToOpen_.isEmpty() || !puzzleLevel_.isEmpty()) && !window.QuerySaveChanges())
+                return;
+            if (!fileToOpen_.isEmpty())
+                window.OpenFile(fileToOpen_);
+            else if (!puzzleLevel_.isEmpty())
                 window.OpenBookPuzzle(puzzleLevel_, QRandomGenerator::global()->generate());
-            });
+        });
         window.exec();
+        recovery.OnNormalEnd();  // nothing after KeepForNextStart
+        endingSignal_ = sessionEnd.EndingSignal();
     }
     return false;
 }

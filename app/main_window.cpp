@@ -150,7 +150,10 @@ void MainWindow::BuildShortcuts()
 {
     const auto bind = [this](const QKeySequence& keys, void (BoardCommands::*command)()) {
         auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this, command] { (commands_.get()->*command)(); });
+        connect(shortcut, &QShortcut::activated, this, [this, command] {
+            (commands_.get()->*command)();
+            CheckRecoveryCopySoon();
+        });
     };
     bind(QKeySequence(Qt::CTRL | Qt::Key_V), &BoardCommands::OnPaste);
     bind(QKeySequence(Qt::SHIFT | Qt::Key_Insert), &BoardCommands::OnPaste);
@@ -244,10 +247,12 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == shell_->ClockTimerId())
+    if (event->timerId() == shell_->ClockTimerId()) {
         game_->OnTimer();
-    else
+        CheckRecoveryCopySoon();
+    } else {
         QDialog::timerEvent(event);
+    }
 }
 
 bool MainWindow::event(QEvent* event)
@@ -255,6 +260,7 @@ bool MainWindow::event(QEvent* event)
     switch (static_cast<int>(event->type())) {
     case UM_BOARD_CHANGED:
         game_->OnBoardChanged();
+        CheckRecoveryCopySoon();
         return true;
     case UM_BOARD_SOLVED:
         game_->OnBoardSolved();
@@ -270,6 +276,19 @@ bool MainWindow::event(QEvent* event)
 // its arrows.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+    // Whatever these do, in this window or a dialog of it, the copy is
+    // looked at once it is done.
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Drop:
+        CheckRecoveryCopySoon();
+        break;
+    default:
+        break;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QDialog::eventFilter(watched, event);
     if (static_cast<QWidget*>(watched)->window() != this)
@@ -308,6 +327,7 @@ void MainWindow::dropEvent(QDropEvent* event)
             commands_->OnDropFile(drop.content);
         else
             commands_->OnDropText(drop.content);
+        CheckRecoveryCopySoon();
     });
 }
 
@@ -326,6 +346,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::OnCommand(int commandId)
 {
     RunCommand(commandId, *game_, *commands_);
+    CheckRecoveryCopySoon();
 }
 
 // The board is where the keys work, so a command of the board, pressed on a
@@ -341,9 +362,40 @@ void MainWindow::OnBoardCommand(int commandId)
 void MainWindow::OpenFile(const QString& path)
 {
     commands_->OpenPath(QFile::encodeName(path).toStdString());
+    CheckRecoveryCopySoon();
 }
 
 void MainWindow::OpenBookPuzzle(const QString& level, quint32 choice)
 {
     commands_->OpenBookPuzzle(level.toStdString(), choice);
+    CheckRecoveryCopySoon();
+}
+
+bool MainWindow::QuerySaveChanges()
+{
+    return commands_->QuerySaveChanges();
+}
+
+void MainWindow::StartRecovery(const std::string& folder)
+{
+    recovery_ = std::make_unique<Recovery>(board_, *game_, *shell_, folder);
+    // From the writer's thread: the failure is said on this one.
+    recovery_->SetFailureWake([this] { QMetaObject::invokeMethod(this, [this] { CheckRecoveryCopySoon(); }); });
+}
+
+// After the event at hand has been handled: at most one look per turn of
+// the event loop, however many inputs came. A command that runs a dialog
+// asks again once it is done, as the look may come inside the dialog.
+void MainWindow::CheckRecoveryCopySoon()
+{
+    if (!recovery_ || recoveryCheckPending_)
+        return;
+    recoveryCheckPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            recoveryCheckPending_ = false;
+            recovery_->OnBoardMaybeChanged();
+        },
+        Qt::QueuedConnection);
 }

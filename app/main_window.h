@@ -2,6 +2,7 @@
 
 #include "game/board_commands.h"
 #include "game/game_state.h"
+#include "game/recovery.h"
 #include "app/qt_shell.h"
 #include "board/board.h"
 
@@ -52,6 +53,14 @@ public:
     // Opens a puzzle of the level from the puzzle book, as Open would;
     // choice picks which one.
     void OpenBookPuzzle(const QString& level, quint32 choice);
+    // "Shall I save this board first", when the board has unsaved changes:
+    // true to go on.
+    bool QuerySaveChanges();
+
+    // Keeps a recovery copy of the board in folder from now on, brought up
+    // to date after every input and command and on the clock.
+    void StartRecovery(const std::string& folder);
+    Recovery* BoardRecovery() const { return recovery_.get(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -73,6 +82,7 @@ private:
     void BuildShortcuts();
     void OnSize();
     void UpdateMinimumSize();
+    void CheckRecoveryCopySoon();
 
     Board board_;
     QMenuBar* menuBar_ = nullptr;
@@ -85,4 +95,6 @@ private:
     std::unique_ptr<QtShell> shell_;
     std::unique_ptr<GameState> game_;
     std::unique_ptr<BoardCommands> commands_;
+    std::unique_ptr<Recovery> recovery_;
+    bool recoveryCheckPending_ = false;
 };
