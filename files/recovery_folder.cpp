@@ -95,15 +95,22 @@ int MakeFolders(const std::string& folder)
 // Gives the descriptor, or -1 with errno (EEXIST when the name is taken).
 int CreateLockedLock(const std::string& folder, const std::string& id)
 {
-    const std::string hidden = folder + "/." + std::string(kPrefix) + id + ".lock.new";
-    const int fd = ::open(hidden.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // A hidden name of its own, so one left by a crash is in nobody's way.
+    std::string hidden = folder + "/." + std::string(kPrefix) + id + ".lock-XXXXXX";
+    const int fd = ::mkostemp(hidden.data(), O_CLOEXEC);
     if (fd < 0)
         return -1;
+    const std::string lock = LockPath(folder, id);
     int error = 0;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         error = errno;
-    else if (::link(hidden.c_str(), LockPath(folder, id).c_str()) != 0)
+    } else if (::link(hidden.c_str(), lock.c_str()) != 0) {
         error = errno;
+        // A disk without hard links: a rename, after a look, does nearly as well.
+        struct stat info {};
+        if ((error == EPERM || error == EOPNOTSUPP) && ::lstat(lock.c_str(), &info) != 0 && errno == ENOENT)
+            error = ::rename(hidden.c_str(), lock.c_str()) == 0 ? 0 : errno;
+    }
     ::unlink(hidden.c_str());
     if (error != 0) {
         ::close(fd);

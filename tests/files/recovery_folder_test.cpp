@@ -159,19 +159,22 @@ TEST_F(RecoveryFolderTest, ALeftCopyIsRemovedWithWhatItLeftOrMovedAside)
     EXPECT_TRUE(FindLeftRecoveryCopies(Folder()).empty());
 }
 
-// A copy whose lock file is gone is still found; a lock whose Kadrel died
-// before its first copy is cleared away; other files are left alone.
+// A copy whose lock file is gone is still found, whatever its Kadrel left
+// half made; a lock whose Kadrel died before its first copy is cleared
+// away; other files are left alone.
 TEST_F(RecoveryFolderTest, ACopyWithoutItsLockIsFoundAndALockWithoutACopyCleared)
 {
     const std::string copy = KilledKadrel("no lock", 1000000);
     ASSERT_EQ(::unlink((Folder() + "/" + Stem(copy) + ".lock").c_str()), 0);
+    WriteBytes(Folder() + "/." + Stem(copy) + ".lock-Xy12zz", "");  // a lock in the making, cut short
     WriteBytes(Folder() + "/board-deadbeef.lock", "");
     WriteBytes(Folder() + "/notes.txt", "mine");
 
     std::vector<LeftRecoveryCopy> left = FindLeftRecoveryCopies(Folder());
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].Path(), copy);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{Stem(copy) + ".lock", Stem(copy) + ".recovery", "notes.txt"}));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"." + Stem(copy) + ".lock-Xy12zz", Stem(copy) + ".lock",
+                                                   Stem(copy) + ".recovery", "notes.txt"}));
     left[0].Remove();
     EXPECT_EQ(Entries(), std::vector<std::string>{"notes.txt"});
 }
