@@ -3,6 +3,10 @@
 #include "app/about_dialog.h"
 #include "app/main_window.h"
 #include "logic/generator.h"
+#include "app/session_end.h"
+#include "files/recovery_folder.h"
+
+#include <QCoreApplication>
 
 
 #include <optional>
@@ -25,13 +29,30 @@ bool App::InitInstance()
     }
     {
         MainWindow window;
-        // Opened once the window is on screen, so a refusal's message shows
-        // over it.
-        if (!fileToOpen_.isEmpty())
-            window.WhenShown([&window, this] { window.OpenFile(fileToOpen_); });
-        else if (const std::optional<Level> level = LevelFromKey(puzzleLevel_.toStdString()))
-            window.WhenShown([&window, level] { window.OpenNewPuzzle(*level, FreshSeed()); });
+        window.StartRecovery(RecoveryFolderPath());
+        Recovery& recovery = *window.BoardRecovery();
+        // A signal or the session's end: the copy is kept, no prompt is
+        // shown, and every open dialog and the window's run end.
+        SessionEnd sessionEnd([&recovery] {
+            recovery.KeepForNextStart();
+            QCoreApplication::exit(0);
+        });
+        // Once the window is on screen, so the question and any refusal show
+        // over it; the question comes first, and the file opens after it.
+        window.WhenShown([&window, &recovery, this] {
+            recovery.OfferLeftCopies();
+            // A board restored just now has unsaved changes: the file opens
+            // over it only after the save-changes prompt.
+            if ((!fileToOpen_.isEmpty() || !puzzleLevel_.isEmpty()) && !window.QuerySaveChanges())
+                return;
+            if (!fileToOpen_.isEmpty())
+                window.OpenFile(fileToOpen_);
+            else if (const std::optional<Level> level = LevelFromKey(puzzleLevel_.toStdString()))
+                window.OpenNewPuzzle(*level, FreshSeed());
+        });
         window.exec();
+        recovery.OnNormalEnd();  // nothing after KeepForNextStart
+        endingSignal_ = sessionEnd.EndingSignal();
     }
     return false;
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -86,5 +87,9 @@ int main(int argc, char* argv[])
     App app(commandLine.file.empty() ? QString() : AbsoluteFileName(commandLine.file),
             QString::fromStdString(commandLine.puzzleLevel));
     app.InitInstance();
+    if (const int signalNumber = app.EndingSignal()) {
+        std::signal(signalNumber, SIG_DFL);
+        std::raise(signalNumber);
+    }
     return 0;
 }

@@ -161,6 +161,7 @@ void MainWindow::BuildShortcuts()
         connect(shortcut, &QShortcut::activated, this, [this, command] {
             hints_->Clear();  // a shortcut's key never reaches the key filter
             (commands_.get()->*command)();
+            CheckRecoveryCopySoon();
         });
     };
     bind(QKeySequence(Qt::CTRL | Qt::Key_V), &BoardCommands::OnPaste);
@@ -264,10 +265,12 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == shell_->ClockTimerId())
+    if (event->timerId() == shell_->ClockTimerId()) {
         game_->OnTimer();
-    else
+        CheckRecoveryCopySoon();
+    } else {
         QDialog::timerEvent(event);
+    }
 }
 
 bool MainWindow::event(QEvent* event)
@@ -275,6 +278,7 @@ bool MainWindow::event(QEvent* event)
     switch (static_cast<int>(event->type())) {
     case UM_BOARD_CHANGED:
         game_->OnBoardChanged();
+        CheckRecoveryCopySoon();
         return true;
     case UM_BOARD_SOLVED:
         game_->OnBoardSolved();
@@ -290,6 +294,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle())
         RunWhenShownTasks();
+    switch (event->type()) {
+    // Whatever these do, in this window or a dialog of it, the copy is
+    // looked at once it is done.
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Drop:
+        CheckRecoveryCopySoon();
+        break;
+    default:
+        break;
+    }
     if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
@@ -357,6 +374,7 @@ void MainWindow::dropEvent(QDropEvent* event)
             commands_->OnDropFile(drop.content);
         else
             commands_->OnDropText(drop.content);
+        CheckRecoveryCopySoon();
     });
 }
 
@@ -375,6 +393,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::OnCommand(int commandId)
 {
     RunCommand(commandId, *game_, *commands_, *hints_);
+    CheckRecoveryCopySoon();
 }
 
 // The board is where the keys work, so a command of the board, pressed on a
@@ -391,12 +410,14 @@ void MainWindow::OpenFile(const QString& path)
 {
     hints_->Clear();
     commands_->OpenPath(QFile::encodeName(path).toStdString());
+    CheckRecoveryCopySoon();
 }
 
 void MainWindow::OpenNewPuzzle(Level level, quint64 seed)
 {
     hints_->Clear();
     commands_->OpenNewPuzzle(level, seed);
+    CheckRecoveryCopySoon();
 }
 
 void MainWindow::WhenShown(std::function<void()> task)
@@ -417,4 +438,33 @@ void MainWindow::RunWhenShownTasks()
         for (const std::function<void()>& task : tasks)
             task();
     });
+}
+
+bool MainWindow::QuerySaveChanges()
+{
+    return commands_->QuerySaveChanges();
+}
+
+void MainWindow::StartRecovery(const std::string& folder)
+{
+    recovery_ = std::make_unique<Recovery>(board_, *game_, *shell_, folder);
+    // From the writer's thread: the failure is said on this one.
+    recovery_->SetFailureWake([this] { QMetaObject::invokeMethod(this, [this] { CheckRecoveryCopySoon(); }); });
+}
+
+// After the event at hand has been handled: at most one look per turn of
+// the event loop, however many inputs came. A command that runs a dialog
+// asks again once it is done, as the look may come inside the dialog.
+void MainWindow::CheckRecoveryCopySoon()
+{
+    if (!recovery_ || recoveryCheckPending_)
+        return;
+    recoveryCheckPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            recoveryCheckPending_ = false;
+            recovery_->OnBoardMaybeChanged();
+        },
+        Qt::QueuedConnection);
 }

@@ -3,6 +3,7 @@
 #include "game/board_commands.h"
 #include "game/game_state.h"
 #include "game/hints.h"
+#include "game/recovery.h"
 #include "app/qt_shell.h"
 #include "board/board.h"
 
@@ -61,6 +62,14 @@ public:
     // it, so a message it shows opens over the window and not at a corner
     // of the screen: for what the command line asks at start-up.
     void WhenShown(std::function<void()> task);
+    // "Shall I save this board first", when the board has unsaved changes:
+    // true to go on.
+    bool QuerySaveChanges();
+
+    // Keeps a recovery copy of the board in folder from now on, brought up
+    // to date after every input and command and on the clock.
+    void StartRecovery(const std::string& folder);
+    Recovery* BoardRecovery() const { return recovery_.get(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -86,6 +95,7 @@ private:
     void OnSize();
     void UpdateMinimumSize();
     void RunWhenShownTasks();
+    void CheckRecoveryCopySoon();
 
     Board board_;
     QMenuBar* menuBar_ = nullptr;
@@ -101,4 +111,6 @@ private:
     std::unique_ptr<BoardCommands> commands_;
     std::unique_ptr<Hints> hints_;
     std::vector<std::function<void()>> whenShown_;
+    std::unique_ptr<Recovery> recovery_;
+    bool recoveryCheckPending_ = false;
 };

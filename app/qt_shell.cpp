@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -106,6 +107,26 @@ Shell::SaveAnswer QtShell::AskSaveChanges()
     default:
         return SaveAnswer::Cancel;
     }
+}
+
+// Escape and the close box answer neither Yes nor No: the copy is kept for
+// the next start. Left to itself, the box would take them for No, which
+// removes it.
+Shell::RestoreAnswer QtShell::AskRestoreBoard()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Restore"),
+                    QStringLiteral("Kadrel ended while a board had changes that were not saved. Shall I restore it?"),
+                    QMessageBox::Yes | QMessageBox::No, window_);
+    box.setDefaultButton(QMessageBox::Yes);
+    QPushButton* later = box.addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
+    later->hide();
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Yes))
+        return RestoreAnswer::Yes;
+    if (box.clickedButton() == box.button(QMessageBox::No))
+        return RestoreAnswer::No;
+    return RestoreAnswer::Later;
 }
 
 // Qt's own dialog on every desktop, so the default suffix, the overwrite

@@ -32,6 +32,7 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const std::string& text, const std::string& caption) override;
     SaveAnswer AskSaveChanges() override;
+    RestoreAnswer AskRestoreBoard() override;
     std::optional<std::string> ChooseOpenPath(const std::string& startAt) override;
     std::optional<std::string> ChooseSavePath(const std::string& startAt) override;
     void BeginWaitCursor() override;

@@ -305,6 +305,20 @@ void Board::Undo()
         fileName_ = std::move(*before);
 }
 
+void Board::Restore(const BoardImage& image)
+{
+    for (int b = 0; b < 9; ++b)
+        for (int k = 0; k < 9; ++k)
+            Snapshot::Unpack(image.squares[b * 9 + k], boxes_[b].cells[k]);
+    mode_ = image.mode;
+    modified_ = image.modified ? 1 : 0;
+    time_ = image.time;
+    fileName_ = image.fileName;
+    history_.Assign(image.history, image.opens);
+    hoverBox_ = -1;
+    hoverCell_ = -1;
+}
+
 void Board::NoteOpened(std::string path)
 {
     history_.NoteOpen(std::move(fileName_));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/board_host.h"
+#include "board/board_image.h"
 #include "board/board_mode.h"
 #include "board/box.h"
 #include "board/puzzle_grid.h"
@@ -99,6 +100,12 @@ public:
     void Undo();  // the history must not be empty; past an Open, the file name goes back too
     void ClearHistory() { history_.Clear(); }
     int GetHistorySize() const { return static_cast<int>(history_.Size()); }
+    const UndoHistory& History() const { return history_; }
+
+    // Puts the board back as the image holds it: squares, mode, time, file
+    // name, modified and the whole undo history. Nothing is hovered; the
+    // mode is stored without a repaint, as a load's is.
+    void Restore(const BoardImage& image);
 
 private:
     Snapshot TakeSnapshot() const;

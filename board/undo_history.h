@@ -3,6 +3,7 @@
 #include "board/snapshot.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,13 @@
 // nothing is shifted and nothing large is reallocated.
 class UndoHistory {
 public:
+    // An Open that replaced the board with a file while the history held
+    // size snapshots: Undo past it gives back fileNameBefore.
+    struct Open {
+        std::size_t size;
+        std::string fileNameBefore;
+    };
+
     UndoHistory() = default;
     UndoHistory(const UndoHistory&) = delete;
     UndoHistory& operator=(const UndoHistory&) = delete;
@@ -33,18 +41,24 @@ public:
     std::size_t Size() const { return size_; }
     bool Empty() const { return size_ == 0; }
 
+    // The snapshots in the order they were pushed: index 0 is the oldest.
+    const Snapshot& FromOldest(std::size_t index) const;
+    const std::vector<Open>& Opens() const { return opens_; }
+    // Counts every change to the history, so a reader that keeps a copy of
+    // it can tell at a glance whether it must look again.
+    std::uint64_t Revision() const { return revision_; }
+    // Replaces the whole history: snapshots oldest first, and the Opens
+    // among them (sizes from 1 to the number of snapshots, in order).
+    void Assign(const std::vector<Snapshot>& oldestFirst, std::vector<Open> opens);
+
 private:
     // 256 snapshots are about 43 KB: below malloc's mmap threshold, so a chunk
     // costs its size plus a few bytes of bookkeeping.
     static constexpr std::size_t kChunkSize = 256;
     using Chunk = std::array<Snapshot, kChunkSize>;
 
-    struct Open {
-        std::size_t size;  // of the history when the file was opened
-        std::string fileNameBefore;
-    };
-
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::size_t size_ = 0;
     std::vector<Open> opens_;  // oldest first
+    std::uint64_t revision_ = 0;
 };

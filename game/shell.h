@@ -17,6 +17,8 @@ struct Hint;
 class Shell {
 public:
     enum class SaveAnswer { Yes, No, Cancel };
+    // Later: the question was closed without Yes or No.
+    enum class RestoreAnswer { Yes, No, Later };
 
     // The help contents, as against the number of one topic.
     static constexpr int kHelpContents = 0;
@@ -37,6 +39,9 @@ public:
     virtual void ShowError(const std::string& text, const std::string& caption) = 0;
     // "Shall I save this board first": Yes, No or Cancel (Escape and closing the box too).
     virtual SaveAnswer AskSaveChanges() = 0;
+    // "Kadrel ended while a board had changes that were not saved. Shall I
+    // restore it?": Yes, No, or Later for Escape and closing the box.
+    virtual RestoreAnswer AskRestoreBoard() = 0;
 
     // File dialogs: the chosen path, or nothing when the user cancelled.
     // startAt is the file the dialog starts beside, or a folder ending in

@@ -13,8 +13,9 @@
 #include <vector>
 
 // A scripted Shell. Prompts and file dialogs take their answers, in order,
-// from `answers`: "Yes", "No" or "Cancel" for the save-changes prompt, a
-// path or "" (cancelled) for a file dialog. Every call is recorded as a line
+// from `answers`: "Yes", "No" or "Cancel" for the save-changes prompt,
+// "Yes", "No" or "Later" for the restore question, a path or "" (cancelled)
+// for a file dialog. Every call is recorded as a line
 // of text, and the resulting state (status texts, pressed and enabled
 // buttons and menu items, the clock, the clipboard) is kept for easy checks.
 class FakeShell : public Shell {
@@ -57,6 +58,17 @@ public:
             return SaveAnswer::No;
         EXPECT_EQ(answer, "Cancel") << "the prompt answers Yes, No or Cancel";
         return SaveAnswer::Cancel;
+    }
+    RestoreAnswer AskRestoreBoard() override
+    {
+        const std::string answer = NextAnswer("restore question");
+        calls.push_back("restore question " + answer);
+        if (answer == "Yes")
+            return RestoreAnswer::Yes;
+        if (answer == "No")
+            return RestoreAnswer::No;
+        EXPECT_EQ(answer, "Later") << "the restore question answers Yes, No or Later";
+        return RestoreAnswer::Later;
     }
     std::optional<std::string> ChooseOpenPath(const std::string& startAt) override
     {
