@@ -422,6 +422,7 @@ class EndToEnd:
         self.step = "playing a board file opened from the command line"
         k = self.start(path)
         k.press("Play")
+        self.answer_givens_check()
         poll("the clock to start", lambda: k.clock_seconds() is not None)
         row, column, digit = self.PLACED
         k.click_candidate(row, column, digit)
@@ -441,6 +442,16 @@ class EndToEnd:
         if not self.recovery_copies():
             raise Failure("kill -9 left no recovery copy")
         return board_pixels, seconds
+
+    def answer_givens_check(self):
+        """One given leaves many solutions: Play says so in a box, and play
+        starts once it is closed."""
+        box = self.x.wait_window("Play", timeout=30)
+        text = "These givens have more than one solution"
+        poll("the givens check's words", lambda: any(text in line for line in window_texts("Play")))
+        self.x.focus(box)
+        self.x.key("Return")
+        self.x.wait_gone("Play")
 
     def answer_restore(self, key):
         """Waits for the start-up question after the splash and answers it
