@@ -2,9 +2,11 @@
 
 #include "app/about_dialog.h"
 #include "app/main_window.h"
+#include "app/session_end.h"
+#include "files/recovery_folder.h"
 #include "logic/generator.h"
 
-#include <QTimer>
+#include <QCoreApplication>
 
 #include <optional>
 #include <utility>
@@ -32,17 +34,32 @@ bool App::InitInstance()
     }
     {
         MainWindow window;
-        // Opened once the window is up, so a refusal's message has it as owner.
-        if (!fileToOpen_.isEmpty() && puzzleNumber_ > 0)
-            QTimer::singleShot(0, &window,
-                               [&window, this] { window.OpenPuzzleNumber(fileToOpen_, puzzleNumber_, givens_); });
-        else if (!fileToOpen_.isEmpty())
-            QTimer::singleShot(0, &window, [&window, this] { window.OpenFile(fileToOpen_); });
-        else if (const std::optional<Level> level = LevelFromKey(puzzleLevel_.toStdString()))
-            QTimer::singleShot(0, &window, [&window, level, this] {
+        window.StartRecovery(RecoveryFolderPath());
+        Recovery& recovery = *window.BoardRecovery();
+        // A signal or the session's end: the copy is kept, no prompt is
+        // shown, and every open dialog and the window's run end.
+        SessionEnd sessionEnd([&recovery] {
+            recovery.KeepForNextStart();
+            QCoreApplication::exit(0);
+        });
+        // Once the window is on screen, so the question and any refusal show
+        // over it; the question comes first, and the file opens after it.
+        window.WhenShown([&window, &recovery, this] {
+            recovery.OfferLeftCopies();
+            // A board restored just now has unsaved changes: the file opens
+            // over it only after the save-changes prompt.
+            if ((!fileToOpen_.isEmpty() || !puzzleLevel_.isEmpty()) && !window.QuerySaveChanges())
+                return;
+            if (!fileToOpen_.isEmpty() && puzzleNumber_ > 0)
+                window.OpenPuzzleNumber(fileToOpen_, puzzleNumber_, givens_);
+            else if (!fileToOpen_.isEmpty())
+                window.OpenFile(fileToOpen_);
+            else if (const std::optional<Level> level = LevelFromKey(puzzleLevel_.toStdString()))
                 window.OpenNewPuzzle(*level, puzzleSeed_ ? *puzzleSeed_ : FreshSeed());
-            });
+        });
         window.exec();
+        recovery.OnNormalEnd();  // nothing after KeepForNextStart
+        endingSignal_ = sessionEnd.EndingSignal();
     }
     return false;
 }

@@ -8,9 +8,10 @@
 #include <optional>
 
 // The program's start-up: the About box as a three-second splash, then the
-// main window until the user leaves it. A board file named on the command
-// line is opened in the main window, as the Open command would; a level
-// named there starts a new puzzle of that level, made on the spot.
+// main window until the user leaves it. A board left by a Kadrel that did
+// not end normally is offered back first; then a board file named on the
+// command line is opened in the main window, as the Open command would, or
+// a level named there starts a new puzzle of that level, made on the spot.
 class App {
 public:
     // fileToOpen: an absolute path, or empty for the empty Setup board.
@@ -24,6 +25,9 @@ public:
 
     // Always false: the program ends when the main window does.
     bool InitInstance();
+    // The signal that ended the run (SIGTERM, SIGHUP, SIGINT), or 0; main
+    // ends with it, so whoever started the program learns how it ended.
+    int EndingSignal() const { return endingSignal_; }
 
 private:
     QString fileToOpen_;
@@ -31,4 +35,5 @@ private:
     int puzzleNumber_ = 0;
     PuzzleGrid givens_{};
     std::optional<uint64_t> puzzleSeed_;
+    int endingSignal_ = 0;
 };

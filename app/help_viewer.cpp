@@ -1,5 +1,7 @@
 #include "app/help_viewer.h"
 
+#include "app/window_placement.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
@@ -75,6 +77,12 @@ void HelpViewer::ShowAnchor(const QString& anchor)
         QUrl url = QUrl::fromLocalFile(helpFile_);
         url.setFragment(anchor);
         browser_->setSource(url, QTextDocument::HtmlResource);
+    }
+    // Placed the first time only: later it opens where the user left it,
+    // at the size they gave it.
+    if (!placed_ && parentWidget()) {
+        PlaceBesideOwner(*this, *parentWidget()->window());
+        placed_ = true;
     }
     show();
     raise();

@@ -15,7 +15,8 @@ QString HelpAnchor(int contextNumber);
 
 // The program's help window: the help file (HTML) in a browser with Back,
 // Forward and Contents. It opens at the contents or at the topic of a
-// context number, and it is reused for every later help command. A help
+// context number, and it is reused for every later help command. It first
+// opens beside the main window, and then where the user left it. A help
 // file that is missing or unreadable is reported in the window itself,
 // naming the path it looked for. The text has a caret for the keys, and
 // Escape closes the window.
@@ -47,4 +48,5 @@ private:
     QAction* forward_;
     QAction* contents_;
     bool loaded_ = false;
+    bool placed_ = false;
 };

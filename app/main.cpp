@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -110,5 +111,9 @@ int main(int argc, char* argv[])
     if (commandLine.index && !numbered.boardFile)
         app.SetPuzzleNumber(static_cast<int>(*commandLine.index), numbered.givens);
     app.InitInstance();
+    if (const int signalNumber = app.EndingSignal()) {
+        std::signal(signalNumber, SIG_DFL);
+        std::raise(signalNumber);
+    }
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "game/command_ids.h"
 #include "game/run_command.h"
 #include "app/dialog_units.h"
+#include "app/hint_line.h"
+#include "app/hint_view.h"
 #include "app/main_status_bar.h"
 #include "app/main_tool_bar.h"
 #include "app/program_folders.h"
@@ -11,6 +13,7 @@
 #include "app/resource_images.h"
 #include "app/status_part.h"
 #include "board/board_host.h"
+#include "files/recovery_folder.h"
 #include "view/board_key.h"
 #include "view/board_window.h"
 
@@ -24,6 +27,7 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -64,6 +68,7 @@ constexpr MenuEntry kHelpMenu[] = {
 constexpr int kClientWidthDlu = 320;
 constexpr int kClientHeightDlu = 294;
 constexpr QSize kMinimumFrameSize(400, 450);  // the whole window, frame included
+constexpr int kHintGap = 5;                    // between the board and a hint's line
 
 template <std::size_t N, typename Run>
 void FillMenu(QMenu* menu, const MenuEntry (&entries)[N], MainWindow* window, Run run)
@@ -95,15 +100,21 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent)
     BuildShortcuts();
     setAcceptDrops(true);
     boardWindow_ = CreateBoardWindow(board_, this, IDC_BOARD);
+    hintLine_ = new HintLine(this);
+    connect(hintLine_, &HintLine::Changed, this, &MainWindow::OnSize);
     setWindowIcon(QIcon(LoadResourcePixmap(kIconImagePath)));
 
     shell_ = std::make_unique<QtShell>(this, toolBar_, statusParts_[0], statusParts_[1], boardMenu_);
+    shell_->SetHintViews(boardWindow_, hintLine_);
     game_ = std::make_unique<GameState>(board_, *shell_);
     commands_ = std::make_unique<BoardCommands>(board_, *game_, *shell_);
+    hints_ = std::make_unique<Hints>(board_, *game_, *shell_);
     const std::string puzzleBook = ProgramPuzzleBook();
     shell_->SetPuzzleBook(QFile::decodeName(puzzleBook.c_str()));
     commands_->SetFilePlaces(FilePlaces(puzzleBook, UserDocumentsFolder()));
-    commands_->SetChosenPuzzles(ChosenPuzzles(ProgramStateFolder() + "/collections"));
+    // The state folder the recovery copies share; no folder, no memory past this run.
+    const std::string stateFolder = RecoveryFolderPath();
+    commands_->SetChosenPuzzles(ChosenPuzzles(stateFolder.empty() ? std::string() : stateFolder + "/collections"));
 
     resize(DialogUnitsToPixelsX(kClientWidthDlu),
            menuBar_->sizeHint().height() + DialogUnitsToPixelsY(kClientHeightDlu));
@@ -151,7 +162,11 @@ void MainWindow::BuildShortcuts()
 {
     const auto bind = [this](const QKeySequence& keys, void (BoardCommands::*command)()) {
         auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this, command] { (commands_.get()->*command)(); });
+        connect(shortcut, &QShortcut::activated, this, [this, command] {
+            hints_->Clear();  // a shortcut's key never reaches the key filter
+            (commands_.get()->*command)();
+            CheckRecoveryCopySoon();
+        });
     };
     bind(QKeySequence(Qt::CTRL | Qt::Key_V), &BoardCommands::OnPaste);
     bind(QKeySequence(Qt::SHIFT | Qt::Key_Insert), &BoardCommands::OnPaste);
@@ -166,7 +181,7 @@ QString MainWindow::StatusText(int part) const
 
 void MainWindow::OnSize()
 {
-    if (!statusBar_ || !boardWindow_)
+    if (!statusBar_ || !boardWindow_ || !hintLine_)
         return;
     const int menuHeight = menuBar_->sizeHint().height();
     const int toolBarHeight = toolBar_->sizeHint().height();
@@ -179,8 +194,17 @@ void MainWindow::OnSize()
     const int clientHeight = height() - menuHeight;
     toolBar_->setGeometry(0, clientTop, width(), toolBarHeight);
     statusBar_->setGeometry(0, height() - statusBarHeight, width(), statusBarHeight);
-    const BoardPlacement at = PlaceBoard(width(), clientHeight, toolBarHeight, statusBarHeight);
+    // A hint's line, as wide as the board, takes the room it needs below it
+    // for as long as it shows: from what the whole units leave over first,
+    // then from the board, never more than a third. Its tool tip holds the
+    // whole sentence.
+    const BoardPlacement whole = PlaceBoard(width(), clientHeight, toolBarHeight, statusBarHeight);
+    const int boardRoom = clientHeight - (toolBarHeight + statusBarHeight + 15);
+    const int hintHeight = std::min(hintLine_->HeightForWidth(whole.width), std::max(boardRoom / 3, 0));
+    const int hintRoom = hintHeight > 0 ? hintHeight + kHintGap : 0;
+    const BoardPlacement at = PlaceBoard(width(), clientHeight - hintRoom, toolBarHeight, statusBarHeight);
     boardWindow_->setGeometry(at.x, clientTop + at.y, at.width, at.height);
+    hintLine_->setGeometry(at.x, clientTop + at.y + at.height + kHintGap, at.width, hintHeight);
 }
 
 // The smallest size is for the window with its frame, which the window
@@ -245,10 +269,12 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == shell_->ClockTimerId())
+    if (event->timerId() == shell_->ClockTimerId()) {
         game_->OnTimer();
-    else
+        CheckRecoveryCopySoon();
+    } else {
         QDialog::timerEvent(event);
+    }
 }
 
 bool MainWindow::event(QEvent* event)
@@ -256,6 +282,7 @@ bool MainWindow::event(QEvent* event)
     switch (static_cast<int>(event->type())) {
     case UM_BOARD_CHANGED:
         game_->OnBoardChanged();
+        CheckRecoveryCopySoon();
         return true;
     case UM_BOARD_SOLVED:
         game_->OnBoardSolved();
@@ -265,23 +292,64 @@ bool MainWindow::event(QEvent* event)
     }
 }
 
-// The board's keys (digits, Delete, arrows and the click keys) go to the
-// board from anywhere in this window, whichever child has the focus; every
-// other key goes its usual way. A menu bar that the keyboard is walking keeps
-// its arrows.
+// Keys, clicks and the pointer coming onto the board, anywhere in this
+// window: each of them ends a hint's marks before it does what it does.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        RunWhenShownTasks();
+    switch (event->type()) {
+    // Whatever these do, in this window or a dialog of it, the copy is
+    // looked at once it is done.
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Drop:
+        CheckRecoveryCopySoon();
+        break;
+    default:
+        break;
+    }
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
         return QDialog::eventFilter(watched, event);
-    if (static_cast<QWidget*>(watched)->window() != this)
-        return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const BoardKey boardKey = InterpretKey(key->key(), key->modifiers(), key->text());
-    if (boardKey.kind != BoardKey::Kind::Type && qobject_cast<QMenuBar*>(watched))
-        return QDialog::eventFilter(watched, event);
-    if (boardWindow_->HandleKey(boardKey))
-        return true;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (OnKeyPress(watched, *static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        hints_->Clear();
+        break;
+    case QEvent::Enter:
+        if (watched == boardWindow_)
+            hints_->Clear();
+        break;
+    default:
+        break;
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+// The board's keys (digits, Delete, arrows and the click keys) go to the
+// board from anywhere in this window, whichever child has the focus, and so
+// does H for a hint; every other key goes its usual way. A menu bar that the
+// keyboard is walking keeps its arrows and its letters. A held H asks once.
+bool MainWindow::OnKeyPress(QObject* watched, const QKeyEvent& key)
+{
+    const bool menuBar = qobject_cast<QMenuBar*>(watched) != nullptr;
+    if (IsHintKey(key.key(), key.modifiers()) && !menuBar) {
+        if (!key.isAutoRepeat())
+            hints_->OnHintKey();
+        return true;
+    }
+    if (!IsModifierKey(key.key()))
+        hints_->Clear();
+    const BoardKey boardKey = InterpretKey(key.key(), key.modifiers(), key.text());
+    if (boardKey.kind != BoardKey::Kind::Type && menuBar)
+        return false;
+    return boardWindow_->HandleKey(boardKey);
 }
 
 // Always a copy: a drop must never let the program it came from move or
@@ -304,11 +372,13 @@ void MainWindow::dropEvent(QDropEvent* event)
         return;
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    hints_->Clear();
     QTimer::singleShot(0, this, [this, drop] {
         if (drop.kind == PuzzleDrop::Kind::File)
             commands_->OnDropFile(drop.content);
         else
             commands_->OnDropText(drop.content);
+        CheckRecoveryCopySoon();
     });
 }
 
@@ -326,7 +396,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::OnCommand(int commandId)
 {
-    RunCommand(commandId, *game_, *commands_);
+    RunCommand(commandId, *game_, *commands_, *hints_);
+    CheckRecoveryCopySoon();
 }
 
 // The board is where the keys work, so a command of the board, pressed on a
@@ -341,7 +412,9 @@ void MainWindow::OnBoardCommand(int commandId)
 
 void MainWindow::OpenFile(const QString& path)
 {
+    hints_->Clear();
     commands_->OpenPath(QFile::encodeName(path).toStdString());
+    CheckRecoveryCopySoon();
 }
 
 void MainWindow::OpenPuzzleNumber(const QString& path, int number, const PuzzleGrid& givens)
@@ -351,5 +424,56 @@ void MainWindow::OpenPuzzleNumber(const QString& path, int number, const PuzzleG
 
 void MainWindow::OpenNewPuzzle(Level level, quint64 seed)
 {
+    hints_->Clear();
     commands_->OpenNewPuzzle(level, seed);
+    CheckRecoveryCopySoon();
+}
+
+void MainWindow::WhenShown(std::function<void()> task)
+{
+    whenShown_.push_back(std::move(task));
+    RunWhenShownTasks();
+}
+
+// Exposed means mapped, and the window manager's placing arrives before
+// that; the tasks still wait for the events already queued.
+void MainWindow::RunWhenShownTasks()
+{
+    if (whenShown_.empty() || !windowHandle() || !windowHandle()->isExposed())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        std::vector<std::function<void()>> tasks;
+        tasks.swap(whenShown_);
+        for (const std::function<void()>& task : tasks)
+            task();
+    });
+}
+
+bool MainWindow::QuerySaveChanges()
+{
+    return commands_->QuerySaveChanges();
+}
+
+void MainWindow::StartRecovery(const std::string& folder)
+{
+    recovery_ = std::make_unique<Recovery>(board_, *game_, *shell_, folder);
+    // From the writer's thread: the failure is said on this one.
+    recovery_->SetFailureWake([this] { QMetaObject::invokeMethod(this, [this] { CheckRecoveryCopySoon(); }); });
+}
+
+// After the event at hand has been handled: at most one look per turn of
+// the event loop, however many inputs came. A command that runs a dialog
+// asks again once it is done, as the look may come inside the dialog.
+void MainWindow::CheckRecoveryCopySoon()
+{
+    if (!recovery_ || recoveryCheckPending_)
+        return;
+    recoveryCheckPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            recoveryCheckPending_ = false;
+            recovery_->OnBoardMaybeChanged();
+        },
+        Qt::QueuedConnection);
 }

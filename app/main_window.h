@@ -2,14 +2,19 @@
 
 #include "game/board_commands.h"
 #include "game/game_state.h"
+#include "game/hints.h"
+#include "game/recovery.h"
 #include "app/qt_shell.h"
 #include "board/board.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class BoardWindow;
+class HintLine;
 class MainStatusBar;
 class MainToolBar;
 class StatusPart;
@@ -28,6 +33,7 @@ public:
 
     Board& GetBoard() { return board_; }
     BoardWindow* GetBoardWindow() const { return boardWindow_; }
+    HintLine* GetHintLine() const { return hintLine_; }
     MainToolBar* ToolBar() const { return toolBar_; }
     QMenuBar* MenuBar() const { return menuBar_; }
     QMenu* BoardMenu() const { return boardMenu_; }
@@ -54,6 +60,18 @@ public:
     // Starts a new puzzle of the level, made from the seed, as a new board
     // in Setup.
     void OpenNewPuzzle(Level level, quint64 seed);
+    // Runs task once the window is on screen where the window manager put
+    // it, so a message it shows opens over the window and not at a corner
+    // of the screen: for what the command line asks at start-up.
+    void WhenShown(std::function<void()> task);
+    // "Shall I save this board first", when the board has unsaved changes:
+    // true to go on.
+    bool QuerySaveChanges();
+
+    // Keeps a recovery copy of the board in folder from now on, brought up
+    // to date after every input and command and on the clock.
+    void StartRecovery(const std::string& folder);
+    Recovery* BoardRecovery() const { return recovery_.get(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -73,8 +91,13 @@ private:
     void BuildToolBar();
     void BuildStatusBar();
     void BuildShortcuts();
+    // A key for the window: the hint key, or a key that clears the hint and
+    // goes on to the board or its usual way. True when it was taken.
+    bool OnKeyPress(QObject* watched, const QKeyEvent& key);
     void OnSize();
     void UpdateMinimumSize();
+    void RunWhenShownTasks();
+    void CheckRecoveryCopySoon();
 
     Board board_;
     QMenuBar* menuBar_ = nullptr;
@@ -84,7 +107,12 @@ private:
     MainStatusBar* statusBar_ = nullptr;
     StatusPart* statusParts_[2] = {nullptr, nullptr};
     BoardWindow* boardWindow_ = nullptr;
+    HintLine* hintLine_ = nullptr;
     std::unique_ptr<QtShell> shell_;
     std::unique_ptr<GameState> game_;
     std::unique_ptr<BoardCommands> commands_;
+    std::unique_ptr<Hints> hints_;
+    std::vector<std::function<void()>> whenShown_;
+    std::unique_ptr<Recovery> recovery_;
+    bool recoveryCheckPending_ = false;
 };

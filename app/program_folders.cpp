@@ -24,11 +24,3 @@ std::string UserDocumentsFolder()
     const QString folder = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
     return QFile::encodeName(folder).toStdString();
 }
-
-std::string ProgramStateFolder()
-{
-    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    const QString base = !state.isEmpty() && QDir::isAbsolutePath(state) ? state
-                                                                          : QDir::homePath() + QStringLiteral("/.local/state");
-    return QFile::encodeName(base + QStringLiteral("/kadrel")).toStdString();
-}

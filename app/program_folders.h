@@ -13,7 +13,3 @@ std::string ProgramPuzzleBook();
 // folder when there is one, else the home folder.
 std::string UserDocumentsFolder();
 
-// The program's state folder, where what it remembers between runs is
-// kept: $XDG_STATE_HOME/kadrel, or ~/.local/state/kadrel when that is unset
-// (or not absolute, as the base directory rules say). Not made here.
-std::string ProgramStateFolder();

@@ -3,11 +3,17 @@
 #include "app/about_dialog.h"
 #include "app/board_printer.h"
 #include "app/help_viewer.h"
+#include "app/hint_line.h"
+#include "app/hint_view.h"
 #include "app/main_tool_bar.h"
 #include "app/puzzle_book_place.h"
 #include "app/puzzle_chooser.h"
+#include "app/save_file_dialog.h"
 #include "app/status_part.h"
+#include "app/step_words.h"
 #include "files/puzzle_book.h"
+#include "game/hint.h"
+#include "view/board_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +24,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -103,13 +110,32 @@ Shell::SaveAnswer QtShell::AskSaveChanges()
     }
 }
 
+// Escape and the close box answer neither Yes nor No: the copy is kept for
+// the next start. Left to itself, the box would take them for No, which
+// removes it.
+Shell::RestoreAnswer QtShell::AskRestoreBoard()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Restore"),
+                    QStringLiteral("Kadrel ended while a board had changes that were not saved. Shall I restore it?"),
+                    QMessageBox::Yes | QMessageBox::No, window_);
+    box.setDefaultButton(QMessageBox::Yes);
+    QPushButton* later = box.addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
+    later->hide();
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Yes))
+        return RestoreAnswer::Yes;
+    if (box.clickedButton() == box.button(QMessageBox::No))
+        return RestoreAnswer::No;
+    return RestoreAnswer::Later;
+}
+
 // Qt's own dialog on every desktop, so the default suffix, the overwrite
 // question, "existing files only" and the book's place hold everywhere alike.
 std::optional<std::string> QtShell::RunFileDialog(QFileDialog& dialog, const QStringList& filters,
                                                   const std::string& startAt)
 {
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("SUD"));
     const QString start = PathToQString(startAt);
     if (start.endsWith(QLatin1Char('/'))) {
         dialog.setDirectory(start);
@@ -132,6 +158,7 @@ std::optional<std::string> QtShell::ChooseOpenPath(const std::string& startAt)
     QFileDialog dialog(window_, QStringLiteral("Open"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // No default suffix: a typed name is the file's name, under any filter.
     dialog.setFileMode(QFileDialog::ExistingFile);
     const PuzzleBookPlace bookPlace(dialog, puzzleBook_);
     // Open also takes a puzzle shared as text; Save only ever writes board files.
@@ -140,10 +167,7 @@ std::optional<std::string> QtShell::ChooseOpenPath(const std::string& startAt)
 
 std::optional<std::string> QtShell::ChooseSavePath(const std::string& startAt)
 {
-    QFileDialog dialog(window_, QStringLiteral("Save As"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);  // the overwrite question is Qt's default
+    SaveFileDialog dialog(window_);
     return RunFileDialog(dialog, {kSudokuFilesFilter, kAllFilesFilter}, startAt);
 }
 
@@ -225,4 +249,31 @@ void QtShell::StartClock()
 void QtShell::StopClock()
 {
     clock_.stop();
+}
+
+void QtShell::ShowHint(const Hint& hint)
+{
+    const bool warning = hint.kind == Hint::Kind::Mistake ||
+                         (hint.kind == Hint::Kind::Verdict && hint.verdict.solutions == GivensVerdict::Solutions::None);
+    if (boardWindow_)
+        boardWindow_->SetMarks(HintMarks(hint));
+    if (hintLine_)
+        hintLine_->ShowText(HintSentence(hint), warning ? HintLine::Tone::Warning : HintLine::Tone::Hint);
+}
+
+void QtShell::ClearHint()
+{
+    if (boardWindow_)
+        boardWindow_->SetMarks(BoardMarks());
+    if (hintLine_)
+        hintLine_->Clear();
+}
+
+// Both boxes only inform, so play starts when either is closed; givens with
+// no solution are a fault to mend, several only a warning of what is ahead.
+void QtShell::WarnAboutGivens(GivensVerdict::Solutions solutions)
+{
+    QMessageBox box(solutions == GivensVerdict::Solutions::None ? QMessageBox::Warning : QMessageBox::Information,
+                    QStringLiteral("Play"), StepWords::GivensWarning(solutions), QMessageBox::Ok, window_);
+    box.exec();
 }

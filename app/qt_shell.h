@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+class BoardWindow;
 class HelpViewer;
+class HintLine;
 class MainToolBar;
 class StatusPart;
 class QDialog;
@@ -30,6 +32,7 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const std::string& text, const std::string& caption) override;
     SaveAnswer AskSaveChanges() override;
+    RestoreAnswer AskRestoreBoard() override;
     std::optional<std::string> ChooseOpenPath(const std::string& startAt) override;
     std::optional<std::string> ChooseSavePath(const std::string& startAt) override;
     std::optional<std::size_t> ChoosePuzzle(PuzzleCollection& collection, const std::string& path,
@@ -45,6 +48,16 @@ public:
     void SetClipboardText(const std::string& text) override;
     void StartClock() override;
     void StopClock() override;
+    void ShowHint(const Hint& hint) override;
+    void ClearHint() override;
+    void WarnAboutGivens(GivensVerdict::Solutions solutions) override;
+
+    // Where a hint shows: its marks on the board, its sentence on the line.
+    void SetHintViews(BoardWindow* board, HintLine* line)
+    {
+        boardWindow_ = board;
+        hintLine_ = line;
+    }
 
     // The help window, once a help command has made it; every later help
     // command shows this same window.
@@ -67,4 +80,6 @@ private:
     QBasicTimer clock_;
     QPointer<HelpViewer> help_;  // a child of the window
     QString puzzleBook_;
+    BoardWindow* boardWindow_ = nullptr;
+    HintLine* hintLine_ = nullptr;
 };

@@ -39,20 +39,25 @@ void StatusPart::SetText(const QString& text, bool announce)
 QString StatusPart::ShownText() const
 {
     const int room = TextRect().width();
-    if (TextWidth() <= room)
+    if (TextWidth(font(), text_) <= room)
         return text_;
     return fontMetrics().elidedText(text_, Qt::ElideRight, room);
 }
 
 int StatusPart::WidthForText() const
 {
-    return TextWidth() + 2 * kInsetX;
+    return WidthForText(font(), text_);
+}
+
+int StatusPart::WidthForText(const QFont& font, const QString& text)
+{
+    return TextWidth(font, text) + 2 * kInsetX;
 }
 
 // Rounded up from the exact width, so no fraction of a pixel gets cut.
-int StatusPart::TextWidth() const
+int StatusPart::TextWidth(const QFont& font, const QString& text)
 {
-    return static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text_)));
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
 QSize StatusPart::sizeHint() const

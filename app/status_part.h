@@ -22,6 +22,8 @@ public:
     QString ShownText() const;
     // The width that shows the whole text, panel included.
     int WidthForText() const;
+    // The same for any text in any font.
+    static int WidthForText(const QFont& font, const QString& text);
     void SetAnnouncer(AccessibleAnnouncer announcer) { announcer_ = std::move(announcer); }
 
     QSize sizeHint() const override;
@@ -36,7 +38,7 @@ protected:
 
 private:
     QRect TextRect() const;
-    int TextWidth() const;
+    static int TextWidth(const QFont& font, const QString& text);
 
     QString text_;
     AccessibleAnnouncer announcer_;

@@ -212,3 +212,49 @@ QString StepWords::MistakeSentence(const Mistake& mistake)
     }
     return QString();
 }
+
+QString StepWords::NoStepSentence()
+{
+    return tr("No logical step found: the next step needs trial and error");
+}
+
+QString StepWords::FilledSentence()
+{
+    return tr("Every square holds its digit: the puzzle is solved");
+}
+
+QString StepWords::GivensWarning(GivensVerdict::Solutions solutions)
+{
+    switch (solutions) {
+    case GivensVerdict::Solutions::None:
+        return tr("These givens have no solution. Check the digits you typed.");
+    case GivensVerdict::Solutions::Several:
+        return tr("These givens have more than one solution, so logic alone will not finish this puzzle.");
+    case GivensVerdict::Solutions::One:
+        break;
+    }
+    return QString();
+}
+
+QString StepWords::VerdictSentence(const GivensVerdict& verdict)
+{
+    if (verdict.solutions != GivensVerdict::Solutions::One)
+        return GivensWarning(verdict.solutions);
+    if (!verdict.solvedByLogic)
+        return tr("These givens have one solution. It is %1: logic alone will not reach it, so it needs trial "
+                  "and error.")
+            .arg(PuzzleOfLevel(Level::Expert));
+    return tr("These givens have one solution. It is %1: the hardest technique it needs is %2.")
+        .arg(PuzzleOfLevel(LevelOfTechnique(verdict.hardest)), TechniqueName(verdict.hardest));
+}
+
+QString StepWords::PuzzleOfLevel(Level level)
+{
+    switch (level) {
+    case Level::Simple: return tr("a Simple puzzle");
+    case Level::Easy: return tr("an Easy puzzle");
+    case Level::Intermediate: return tr("an Intermediate puzzle");
+    case Level::Expert: return tr("an Expert puzzle");
+    }
+    return QString();
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "logic/givens_check.h"
 #include "logic/mistake_check.h"
+#include "logic/rating.h"
 #include "logic/step.h"
 #include "logic/technique.h"
 
@@ -23,6 +25,22 @@ public:
 
     // "The 7 in row 3, column 5 is not part of the solution".
     static QString MistakeSentence(const Mistake& mistake);
+
+    // Logic alone finds nothing more on the board.
+    static QString NoStepSentence();
+    // The board is full and nothing on it is wrong.
+    static QString FilledSentence();
+
+    // What typed givens allow, as a box says it when play starts: only for
+    // None and Several.
+    static QString GivensWarning(GivensVerdict::Solutions solutions);
+    // The same for any verdict; for one solution also how hard it is: its
+    // level, and the hardest technique it needs or that logic alone does
+    // not reach it.
+    static QString VerdictSentence(const GivensVerdict& verdict);
+
+    // "an Intermediate puzzle".
+    static QString PuzzleOfLevel(Level level);
 
     // "row 4, column 6".
     static QString SquareName(int square);

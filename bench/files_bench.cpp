@@ -101,4 +101,33 @@ void BM_LoadBoard(benchmark::State& state)
 }
 BENCHMARK(BM_LoadBoard)->Unit(benchmark::kMicrosecond);
 
+// What the file readers do once the bytes are in memory, and the bytes a
+// save writes: the work of each of the board-file fuzzer's inputs.
+void BM_LoadBoardFromBytes(benchmark::State& state)
+{
+    Board full;
+    FillBoard(full);
+    std::string bytes;
+    if (!SaveToBytes(full, "board.SUD", bytes).ok)
+        return state.SkipWithError("save failed");
+    Board board;
+    for (auto _ : state)
+        if (!LoadFromBytes(board, bytes, "board.SUD").ok)
+            return state.SkipWithError("load failed");
+}
+BENCHMARK(BM_LoadBoardFromBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveBoardToBytes(benchmark::State& state)
+{
+    Board board;
+    FillBoard(board);
+    std::string bytes;
+    for (auto _ : state) {
+        if (!SaveToBytes(board, "board.SUD", bytes).ok)
+            return state.SkipWithError("save failed");
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_SaveBoardToBytes)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "board/coordinates.h"
 
+#include <optional>
+
 Board::Board()
 {
     Reset();
@@ -192,6 +194,41 @@ void Board::RightClick(int box, int cell, int candidate)
     }
 }
 
+// The snapshot is taken only once some move will change the board, so a
+// change of nothing leaves no empty step in the history.
+void Board::MakeMoves(const std::vector<Move>& moves)
+{
+    if (mode_ != BoardMode::Setup && mode_ != BoardMode::Playing)
+        return;
+    bool changed = false;
+    bool placed = false;
+    for (const Move& move : moves) {
+        const Cell& square = boxes_[move.box].cells[move.cell];
+        if (square.HasDigit() || !square.IsVisible(move.candidate))
+            continue;
+        if (!changed)
+            PushSnapshot();
+        changed = true;
+        if (move.kind == Move::Kind::Place) {
+            PlaceDigit(move.box, move.cell, move.candidate);
+            placed = true;
+        } else {
+            SetVisible(move.box, move.cell, move.candidate, 0);
+        }
+    }
+    if (!changed)
+        return;
+    Repaint();
+    if (!placed)
+        return;
+    Post(UM_BOARD_CHANGED);
+    if (IsComplete()) {
+        mode_ = BoardMode::Complete;
+        Post(UM_BOARD_SOLVED);
+        modified_ = 0;
+    }
+}
+
 void Board::MouseMove(bool hit, int box, int cell)
 {
     if (hit) {
@@ -264,4 +301,26 @@ void Board::Undo()
     mode_ = static_cast<BoardMode>(s.mode);
     modified_ = s.modified;
     history_.Pop();
+    if (std::optional<std::string> before = history_.TakeFileNameBeforeOpens())
+        fileName_ = std::move(*before);
+}
+
+void Board::Restore(const BoardImage& image)
+{
+    for (int b = 0; b < 9; ++b)
+        for (int k = 0; k < 9; ++k)
+            Snapshot::Unpack(image.squares[b * 9 + k], boxes_[b].cells[k]);
+    mode_ = image.mode;
+    modified_ = image.modified ? 1 : 0;
+    time_ = image.time;
+    fileName_ = image.fileName;
+    history_.Assign(image.history, image.opens);
+    hoverBox_ = -1;
+    hoverCell_ = -1;
+}
+
+void Board::NoteOpened(std::string path)
+{
+    history_.NoteOpen(std::move(fileName_));
+    fileName_ = std::move(path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/board_host.h"
+#include "board/board_image.h"
 #include "board/board_mode.h"
 #include "board/box.h"
 #include "board/puzzle_grid.h"
@@ -9,6 +10,18 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+// One move of a change made at once: place the candidate of a square, as a
+// left click on it does, or hide it, as a right click on a shown candidate
+// does.
+struct Move {
+    enum class Kind { Place, Hide };
+    Kind kind = Kind::Place;
+    int box = 0;
+    int cell = 0;
+    int candidate = 0;
+};
 
 // The whole puzzle: 81 squares held as nine boxes, the mode, the solving
 // time, the undo history and what the mouse last pointed at. Operations
@@ -37,6 +50,11 @@ public:
     void SetModified(bool modified) { modified_ = modified ? 1 : 0; }
     std::string GetFileName() const { return fileName_; }
     void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
+    // The board now holds what was opened from path, which becomes its file
+    // name. The history keeps the board from before, so Undo past this
+    // point gives back the file name that board had: Save then never writes
+    // an older board over the file just opened.
+    void NoteOpened(std::string path);
     uint32_t GetTime() const { return time_; }
     void SetTime(uint32_t ms) { time_ = ms; }
     void ClearTime() { time_ = 0; }
@@ -70,13 +88,24 @@ public:
     void MouseMove(bool hit, int box, int cell);
     void TypeKey(char ch);
     void SetHover(int box, int cell);
+    // Several moves as one change, which one Undo takes back: each as its
+    // click would make it, in order, skipping one that its click would
+    // refuse (a filled square, a candidate not shown). Placements post what
+    // a placing click posts, the solved message included.
+    void MakeMoves(const std::vector<Move>& moves);
 
     // Undo history.
     void CopyFrom(const Board& other);  // squares, mode and modified
     void PushSnapshot();
-    void Undo();  // the history must not be empty
+    void Undo();  // the history must not be empty; past an Open, the file name goes back too
     void ClearHistory() { history_.Clear(); }
     int GetHistorySize() const { return static_cast<int>(history_.Size()); }
+    const UndoHistory& History() const { return history_; }
+
+    // Puts the board back as the image holds it: squares, mode, time, file
+    // name, modified and the whole undo history. Nothing is hovered; the
+    // mode is stored without a repaint, as a load's is.
+    void Restore(const BoardImage& image);
 
 private:
     Snapshot TakeSnapshot() const;

@@ -2,6 +2,7 @@
 
 #include "files/system_error_words.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
@@ -46,20 +47,31 @@ int ResolveLinks(const std::string& path, std::string& target)
     return ELOOP;
 }
 
+std::string NameOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The longest name the folder takes; 255 where it cannot say.
+std::size_t NameMax(const std::string& folder)
+{
+    const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return max > 0 ? static_cast<std::size_t>(max) : 255;
+}
+
 // A name beside the target that no other save picks: random, and created
-// with O_EXCL, so a clash is detected and another name tried. It is short
-// and of fixed length, not the target's name with more added, so that any
-// name the folder accepts for the target can be saved.
+// with O_EXCL, so a clash is detected and another name tried.
 int CreateTemporary(const std::string& target, std::string& temporary)
 {
     static thread_local std::mt19937_64 random{std::random_device{}()};
-    const std::string stem = FolderOf(target) + "/" + kTemporaryPrefix;
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const std::string folder = FolderOf(target);
+    const std::string stem = folder + "/" + TemporaryNameStem(NameOf(target), NameMax(folder));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[17];
-        const auto value = random();
-        for (int i = 0; i < 16; ++i)
-            suffix[i] = "0123456789abcdef"[(value >> (4 * i)) & 0xf];
-        suffix[16] = '\0';
+        std::string suffix(kTemporaryRandomLength, ' ');
+        for (char& ch : suffix)
+            ch = kLetters[random() % (sizeof kLetters - 1)];
         temporary = stem + suffix + ".tmp";
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -211,6 +223,17 @@ private:
 };
 
 }  // namespace
+
+// ".NAME." before the random part; "." and ".tmp" around it take 1 + 1 + 4.
+std::string TemporaryNameStem(const std::string& name, std::size_t nameMax)
+{
+    const std::size_t room = nameMax > kTemporaryRandomLength + 6 ? nameMax - kTemporaryRandomLength - 6 : 0;
+    std::size_t keep = std::min(name.size(), room);
+    // Not inside a UTF-8 character: its continuation bytes are 10xxxxxx.
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return "." + name.substr(0, keep) + ".";
+}
 
 const char* WriteStepName(WriteStep step)
 {

@@ -2,6 +2,7 @@
 
 #include "files/file_result.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,12 @@ const char* WriteStepName(WriteStep step);
 // makes that step fail with it, as if the system had refused. 0 lets it run.
 using WriteFaultHook = std::function<int(WriteStep)>;
 
-// Temporary files are named this, then 16 random hex digits and ".tmp".
-constexpr const char* kTemporaryPrefix = ".kadrel-";
+// The temporary file stands beside the target, named after it, so a user
+// who finds one left by a crash knows what it is: ".NAME.XXXXXX.tmp", with
+// six random letters or digits. A name too long for that is shortened (at
+// a character's start) so the whole still fits in the folder.
+constexpr std::size_t kTemporaryRandomLength = 6;
+std::string TemporaryNameStem(const std::string& name, std::size_t nameMax);
 
 // Replaces the file at path with bytes so that it ends up either wholly old
 // or wholly new: the bytes go to a temporary file in the same folder, are

@@ -24,13 +24,17 @@ FileResult CannotOpen(const std::string& path, int error)
     return CannotOpen(path, DescribeSystemError(error));
 }
 
-FileResult TooLarge(const std::string& path, std::size_t maxBytes)
+}  // namespace
+
+FileResult RefuseLargerThan(const std::string& path, std::size_t maxBytes)
 {
     const std::string limit = maxBytes % (1024 * 1024) == 0
         ? std::to_string(maxBytes / (1024 * 1024)) + " MiB"
         : std::to_string(maxBytes) + " bytes";
     return FileResult::Failure(Quoted(path) + " is not a board file: it is larger than " + limit + ".");
 }
+
+namespace {
 
 // What kind of thing a non-regular path is, for the message.
 FileResult NotAFile(const std::string& path, mode_t mode)
@@ -69,7 +73,7 @@ FileResult ReadOrdinaryFile(const std::string& path, std::string& text, bool& mi
     if (!S_ISREG(info.st_mode))
         return NotAFile(path, info.st_mode);
     if (wholeOnly && static_cast<std::size_t>(info.st_size) > maxBytes)
-        return TooLarge(path, maxBytes);
+        return RefuseLargerThan(path, maxBytes);
 
     // Non-blocking, so a path swapped for a pipe after the look cannot hang us.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -102,7 +106,7 @@ FileResult ReadOrdinaryFile(const std::string& path, std::string& text, bool& mi
     }
     if (got > maxBytes) {
         if (wholeOnly)
-            return TooLarge(path, maxBytes);
+            return RefuseLargerThan(path, maxBytes);
         got = maxBytes;
     }
     buffer.resize(got);

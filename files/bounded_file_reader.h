@@ -16,6 +16,9 @@ constexpr std::size_t kMaxProfileFileBytes = 1024 * 1024;
 FileResult ReadBoundedFile(const std::string& path, std::string& text, bool& missing,
                            std::size_t maxBytes = kMaxProfileFileBytes);
 
+// The refusal of a profile larger than maxBytes, naming path.
+FileResult RefuseLargerThan(const std::string& path, std::size_t maxBytes);
+
 // Reads the first maxBytes of an ordinary file into text, or all of a
 // shorter one: for formats whose reader needs only the start, such as a
 // collection of puzzles. Refuses as ReadBoundedFile does, except for size.

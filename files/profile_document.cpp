@@ -1,58 +1,23 @@
 #include "files/profile_document.h"
 
 #include "files/profile_entry_check.h"
+#include "files/profile_lines.h"
 
 #include <algorithm>
 
 namespace {
 
-bool IsBlank(char ch)
-{
-    return ch == ' ' || ch == '\t';
-}
-
-char Lower(char ch)
-{
-    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
+using profile_lines::EqualNoCase;
+using profile_lines::kByteOrderMark;
+using profile_lines::Trimmed;
 
 std::string Lowered(std::string_view text)
 {
     std::string lower(text);
     for (char& ch : lower)
-        ch = Lower(ch);
+        ch = profile_lines::Lower(ch);
     return lower;
 }
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    return true;
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// Where the next CR or LF is, or the end. A plain loop: find_first_of
-// searches the set once per character.
-std::size_t FindLineBreak(std::string_view text, std::size_t from)
-{
-    while (from < text.size() && text[from] != '\r' && text[from] != '\n')
-        ++from;
-    return from;
-}
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string KeyLine(std::string_view key, std::string_view value)
 {
@@ -62,51 +27,25 @@ std::string KeyLine(std::string_view key, std::string_view value)
     return text;
 }
 
-// The section name of a header line, or none when the line is not one. A
-// header needs its closing bracket; anything after it is ignored.
-std::optional<std::string_view> HeaderName(std::string_view line)
-{
-    line = Trimmed(line);
-    if (line.empty() || line.front() != '[')
-        return std::nullopt;
-    const auto close = line.find(']');
-    if (close == std::string_view::npos)
-        return std::nullopt;
-    return Trimmed(line.substr(1, close - 1));
-}
-
 }  // namespace
 
 ProfileDocument::ProfileDocument(std::string_view text)
 {
     // Editors that add a mark would otherwise hide the first header.
     byteOrderMark_ = text.substr(0, kByteOrderMark.size()) == kByteOrderMark;
-    std::size_t at = byteOrderMark_ ? kByteOrderMark.size() : 0;
+    profile_lines::LineScanner lines(text, byteOrderMark_ ? kByteOrderMark.size() : 0);
     bool endSeen = false;
-    while (at < text.size()) {
-        const std::size_t stop = FindLineBreak(text, at);
+    for (profile_lines::Line at; lines.Next(at);) {
         LineEnd end = LineEnd::None;
-        std::size_t next = stop;
-        if (stop != text.size()) {
-            if (text[stop] == '\n') {
-                end = LineEnd::Lf;
-                next = stop + 1;
-            } else if (stop + 1 < text.size() && text[stop + 1] == '\n') {
-                end = LineEnd::CrLf;
-                next = stop + 2;
-            } else {
-                end = LineEnd::Cr;
-                next = stop + 1;
-            }
-        }
+        if (at.end != text.size())
+            end = text[at.end] == '\n' ? LineEnd::Lf : at.next == at.end + 2 ? LineEnd::CrLf : LineEnd::Cr;
         if (!endSeen && end != LineEnd::None) {
             lineEnd_ = end;
             endSeen = true;
         }
-        std::string line(text.substr(at, stop - at));
-        at = next;
+        std::string line(text.substr(at.begin, at.end - at.begin));
 
-        if (const auto name = HeaderName(line)) {
+        if (const auto name = profile_lines::HeaderName(line)) {
             AddSectionIndex(*name, blocks_.size());
             Block block;
             block.hasHeader = true;
@@ -125,23 +64,18 @@ ProfileDocument::Line ProfileDocument::ParseBodyLine(std::string text, LineEnd e
     line.text = std::move(text);
     line.end = end;
     const std::string_view view = line.text;
-    const std::string_view trimmed = Trimmed(view);
-    const auto equals = view.find('=');
-    if (trimmed.empty() || trimmed.front() == ';' || equals == std::string_view::npos)
+    const std::optional<std::string_view> key = profile_lines::KeyOf(view);
+    if (!key)
         return line;
-    const std::string_view key = Trimmed(view.substr(0, equals));
     line.isKey = true;
-    line.keyBegin = static_cast<std::size_t>(key.data() - view.data());
-    line.keyEnd = line.keyBegin + key.size();
+    line.keyBegin = static_cast<std::size_t>(key->data() - view.data());
+    line.keyEnd = line.keyBegin + key->size();
     return line;
 }
 
 std::string_view ProfileDocument::ValueOf(const Line& line)
 {
-    std::string_view value = Trimmed(std::string_view(line.text).substr(line.text.find('=') + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return value;
+    return profile_lines::ValueOf(line.text);
 }
 
 void ProfileDocument::AddSectionIndex(std::string_view name, std::size_t block)

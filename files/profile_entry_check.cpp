@@ -1,5 +1,7 @@
 #include "files/profile_entry_check.h"
 
+#include <cstring>
+
 namespace {
 
 bool IsBlank(char ch)
@@ -9,7 +11,7 @@ bool IsBlank(char ch)
 
 bool HasLineBreak(std::string_view text)
 {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return std::memchr(text.data(), '\r', text.size()) || std::memchr(text.data(), '\n', text.size());
 }
 
 // Reading trims blanks around names, so such a name would come back shorter.
@@ -23,17 +25,17 @@ std::string Named(const char* what, std::string_view name)
     return std::string(what) + " \"" + std::string(name) + "\"";
 }
 
+// The name is quoted only in a refusal: a save checks 245 entries that pass.
 std::string SectionProblem(std::string_view section)
 {
     if (section.empty())
         return "the section name is empty";
     if (HasLineBreak(section))
         return "the section name holds a line break";
-    const std::string named = Named("the section name", section);
     if (section.find(']') != std::string_view::npos)
-        return named + " holds ']', which would end it early";
+        return Named("the section name", section) + " holds ']', which would end it early";
     if (HasOuterBlank(section))
-        return named + " begins or ends with a blank, which reading drops";
+        return Named("the section name", section) + " begins or ends with a blank, which reading drops";
     return {};
 }
 
@@ -43,15 +45,14 @@ std::string KeyProblem(std::string_view key)
         return "the key is empty";
     if (HasLineBreak(key))
         return "the key holds a line break";
-    const std::string named = Named("the key", key);
     if (key.front() == ';')
-        return named + " begins with ';', which would make its line a comment";
+        return Named("the key", key) + " begins with ';', which would make its line a comment";
     if (key.front() == '[')
-        return named + " begins with '[', which could make its line a section header";
+        return Named("the key", key) + " begins with '[', which could make its line a section header";
     if (key.find('=') != std::string_view::npos)
-        return named + " holds '=', which would end it early";
+        return Named("the key", key) + " holds '=', which would end it early";
     if (HasOuterBlank(key))
-        return named + " begins or ends with a blank, which reading drops";
+        return Named("the key", key) + " begins or ends with a blank, which reading drops";
     return {};
 }
 

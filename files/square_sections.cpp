@@ -1,8 +1,12 @@
 #include "files/square_sections.h"
 
+// Box and cell are 0-8, one digit each.
 std::string SquareSectionName(int box, int cell)
 {
-    return "DIGIT(" + std::to_string(box) + "," + std::to_string(cell) + ")";
+    std::string name = "DIGIT(b,c)";
+    name[6] = static_cast<char>('0' + box);
+    name[8] = static_cast<char>('0' + cell);
+    return name;
 }
 
 std::string VisibleText(const Cell& cell)
@@ -28,22 +32,8 @@ void WriteTo(const Cell& cell, ProfileStore& store, int box, int cellIndex)
     store.WriteString(section, "VISIBLE", VisibleText(cell));
 }
 
-void ReadFrom(Cell& cell, ProfileStore& store, int box, int cellIndex)
-{
-    const std::string section = SquareSectionName(box, cellIndex);
-    cell.selected = store.ReadInt(section, "SELECTED", 0);
-    cell.given = store.ReadInt(section, "GIVEN", 0);
-    ReadVisibleText(cell, store.ReadString(section, "VISIBLE", "111111111"));
-}
-
 void WriteTo(const Box& box, ProfileStore& store, int boxIndex)
 {
     for (int c = 0; c < 9; ++c)
         WriteTo(box.cells[c], store, boxIndex, c);
-}
-
-void ReadFrom(Box& box, ProfileStore& store, int boxIndex)
-{
-    for (int c = 0; c < 9; ++c)
-        ReadFrom(box.cells[c], store, boxIndex, c);
 }

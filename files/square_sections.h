@@ -17,10 +17,5 @@ std::string VisibleText(const Cell& cell);
 void ReadVisibleText(Cell& cell, std::string_view text);
 
 void WriteTo(const Cell& cell, ProfileStore& store, int box, int cellIndex);
-// Takes the values as they stand, defaults for missing keys; only selected,
-// given and visible change.
-void ReadFrom(Cell& cell, ProfileStore& store, int box, int cellIndex);
-
 // The nine squares of the box, cell 0 first.
 void WriteTo(const Box& box, ProfileStore& store, int boxIndex);
-void ReadFrom(Box& box, ProfileStore& store, int boxIndex);

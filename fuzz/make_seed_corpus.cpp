@@ -1,11 +1,13 @@
 // Writes the fuzzers' seed corpora: real board files, made by SaveToFile
-// from boards played through the model's own operations, and a puzzle in
-// the text forms that players share, made from WritePuzzleText.
-// Usage: kadrel_make_seed_corpus BOARD_FILE_FOLDER PUZZLE_TEXT_FOLDER
+// from boards played through the model's own operations, a puzzle in the
+// text forms that players share, made from WritePuzzleText, and recovery
+// copies of games in play, whole and as bare bodies.
+// Usage: kadrel_make_seed_corpus BOARD_FILE_FOLDER PUZZLE_TEXT_FOLDER RECOVERY_COPY_FOLDER
 
 #include "board/board.h"
 #include "files/board_file.h"
 #include "files/puzzle_text.h"
+#include "files/recovery_copy.h"
 #include "tests/board/grid_text.h"
 #include "tests/board/sample_puzzle.h"
 
@@ -88,12 +90,43 @@ bool WritePuzzleTexts(const std::string& folder)
     return ok;
 }
 
+// A copy whole, and its body alone, which the fuzzer also frames itself.
+bool WriteRecoveryCopy(const std::string& folder, const std::string& name, const Board& board)
+{
+    RecoveryCopyEncoder encoder;
+    encoder.Update(board);
+    return WriteText(folder, (name + ".recovery").c_str(), FrameRecoveryCopy(encoder.Body())) &&
+           WriteText(folder, (name + ".body").c_str(), encoder.Body());
+}
+
+// A game set up, played, opened over and played on, then paused.
+bool WriteRecoveryCopies(const std::string& folder)
+{
+    Board board;
+    board.LeftClick(0, 0, 4);
+    bool ok = WriteRecoveryCopy(folder, "one_given", board);
+
+    LoadGrid(board, kSamplePuzzle);
+    board.SetFileName("/home/ann/before.SUD");
+    board.NoteOpened("/home/ann/Sudoku/game.SUD");
+    board.SetMode(BoardMode::Playing);
+    board.SetTime(61300);
+    PlayClicks(board, 8);
+    board.RightClick(3, 4, 4);
+    board.TypeKey('0');
+    board.Undo();
+    board.SetModified(true);
+    board.SetMode(BoardMode::Paused);
+    ok &= WriteRecoveryCopy(folder, "paused_after_open", board);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s BOARD_FILE_FOLDER PUZZLE_TEXT_FOLDER\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s BOARD_FILE_FOLDER PUZZLE_TEXT_FOLDER RECOVERY_COPY_FOLDER\n", argv[0]);
         return 2;
     }
     const std::string folder = argv[1];
@@ -127,5 +160,6 @@ int main(int argc, char** argv)
     ok &= Save(complete, folder, "complete.SUD");
 
     ok &= WritePuzzleTexts(argv[2]);
+    ok &= WriteRecoveryCopies(argv[3]);
     return ok ? 0 : 1;
 }

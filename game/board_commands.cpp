@@ -11,6 +11,7 @@
 #include "logic/generator.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 bool BoardCommands::OnCommand(int commandId)
@@ -82,6 +83,7 @@ void BoardCommands::OnBoardNew()
     if (!QuerySaveChanges())
         return;
     board_.Reset();
+    puzzleName_.clear();
     game_.SwitchMode(BoardMode::Setup);
     shell_.RepaintWindow();
     game_.UpdateToolBarStates();
@@ -110,15 +112,21 @@ bool BoardCommands::OpenPath(const std::string& path)
         shell_.ShowError(opened.message, "Open");
         return false;
     case OpenedFile::Kind::Puzzle:
-        if (opened.collection)
-            return ChooseFromCollection(path, *opened.collection);
-        StartPuzzle(opened.puzzle);
-        return true;
+        if (!opened.collection) {
+            StartPuzzleOfFile(path, opened.puzzle, 0);
+            return true;
+        }
+        if (const std::optional<std::size_t> chosen = ChooseFromCollection(path, *opened.collection)) {
+            StartPuzzleOfFile(path, opened.collection->At(*chosen).grid, static_cast<int>(*chosen) + 1);
+            return true;
+        }
+        return false;
     case OpenedFile::Kind::Board:
         break;
     }
-    // Save writes back to the opened file, never over the one remembered before.
-    board_.SetFileName(path);
+    // Save writes back to the opened file, never over the one remembered
+    // before; Undo past this point gives that one back with its board.
+    board_.NoteOpened(path);
     places_.NoteFileName(path);
     game_.SwitchMode(board_.GetMode());
     shell_.RepaintWindow();
@@ -129,6 +137,7 @@ bool BoardCommands::OpenPath(const std::string& path)
 // file's name and never writes over the text it came from.
 void BoardCommands::StartPuzzle(const PuzzleGrid& givens)
 {
+    puzzleName_.clear();  // the caller names a puzzle that came from a file
     board_.NewPuzzle(givens);
     game_.SwitchMode(BoardMode::Setup);
     shell_.RepaintWindow();
@@ -136,7 +145,8 @@ void BoardCommands::StartPuzzle(const PuzzleGrid& givens)
 
 // The chooser starts on the puzzle after the one chosen last time, so the
 // next of a series is one key (Enter) away.
-bool BoardCommands::ChooseFromCollection(const std::string& path, PuzzleCollection& collection)
+std::optional<std::size_t> BoardCommands::ChooseFromCollection(const std::string& path,
+                                                               PuzzleCollection& collection)
 {
     PuzzleChoiceStart start;
     if (const std::optional<int> last = chosen_.LastChosen(path)) {
@@ -149,10 +159,9 @@ bool BoardCommands::ChooseFromCollection(const std::string& path, PuzzleCollecti
     }
     const std::optional<std::size_t> chosen = shell_.ChoosePuzzle(collection, path, start);
     if (!chosen || *chosen >= collection.Known())
-        return false;
+        return std::nullopt;
     chosen_.Remember(path, static_cast<int>(*chosen) + 1);
-    StartPuzzle(collection.At(*chosen).grid);
-    return true;
+    return chosen;
 }
 
 void BoardCommands::OpenPuzzleNumber(const std::string& path, int number, const PuzzleGrid& givens)
@@ -160,7 +169,21 @@ void BoardCommands::OpenPuzzleNumber(const std::string& path, int number, const 
     if (!QuerySaveChanges())
         return;
     chosen_.Remember(path, number);
+    StartPuzzleOfFile(path, givens, number);
+}
+
+// Save As offers the file's own name for the board, or with the puzzle's
+// number for one of a collection, but never the text's own name: Save must
+// not offer to write over it.
+void BoardCommands::StartPuzzleOfFile(const std::string& path, const PuzzleGrid& givens, int number)
+{
     StartPuzzle(givens);
+    const std::filesystem::path file(path);
+    const std::string name = file.stem().string() + (number > 0 ? "-" + std::to_string(number) : "") + ".SUD";
+    if (file.filename() != name) {
+        puzzleName_ = name;
+        puzzleGivens_ = givens;
+    }
 }
 
 void BoardCommands::OnPaste()
@@ -218,11 +241,21 @@ bool BoardCommands::OnBoardSaveAs()
     return SaveTo(*path);
 }
 
+// A puzzle's own name is offered only while the board still holds its
+// givens: after New, or once the givens were changed, it names something
+// else.
+std::string BoardCommands::SuggestedName() const
+{
+    if (puzzleName_.empty() || board_.Givens() != puzzleGivens_)
+        return std::string();
+    return puzzleName_;
+}
+
 // The book is read-only once installed and shared by every user, so a name
 // in it is a name to choose again, not a write that fails.
 std::optional<std::string> BoardCommands::ChooseSavePathOutsideBook()
 {
-    std::string start = places_.SaveStart(board_.GetFileName());
+    std::string start = places_.SaveStart(board_.GetFileName(), SuggestedName());
     for (;;) {
         std::optional<std::string> path = shell_.ChooseSavePath(start);
         if (!path)
@@ -258,7 +291,7 @@ bool BoardCommands::SaveTo(const std::string& path)
         shell_.ShowError(result.message, "Save");
         return false;
     }
-    places_.NoteFileName(path);
+    places_.NoteSaved(path);
     return true;
 }
 

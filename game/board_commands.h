@@ -93,7 +93,15 @@ public:
 
 private:
     void StartPuzzle(const PuzzleGrid& givens);
-    bool ChooseFromCollection(const std::string& path, PuzzleCollection& collection);
+    // The chooser, starting beside the puzzle chosen last; the index chosen,
+    // which is then remembered.
+    std::optional<std::size_t> ChooseFromCollection(const std::string& path, PuzzleCollection& collection);
+    // A puzzle of the file at path (its number in a collection, or 0) as a
+    // new board, with the name Save As offers for it.
+    void StartPuzzleOfFile(const std::string& path, const PuzzleGrid& givens, int number);
+    // The name Save As offers a board that has no file name: that of the
+    // puzzle file it was started from, while the board holds its givens.
+    std::string SuggestedName() const;
     // source names where the text came from, for the message that refuses it.
     void PastePuzzle(const std::string& text, const std::string& caption, const std::string& source);
     bool SaveTo(const std::string& path);
@@ -104,4 +112,8 @@ private:
     Shell& shell_;
     FilePlaces places_;
     ChosenPuzzles chosen_;
+    // The puzzle file the board was last started from, as "NAME.SUD", and
+    // its givens.
+    std::string puzzleName_;
+    PuzzleGrid puzzleGivens_{};
 };

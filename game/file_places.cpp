@@ -46,11 +46,14 @@ std::string FilePlaces::OpenStart(const std::string& fileName) const
     return AsFolder(lastFolder_);
 }
 
-std::string FilePlaces::SaveStart(const std::string& fileName) const
+std::string FilePlaces::SaveStart(const std::string& fileName, const std::string& suggestedName) const
 {
     if (!fileName.empty())
         return IsInBook(fileName) ? SaveStartInstead(fileName) : fileName;
-    return AsFolder(OwnFolder());
+    const std::string folder = OwnFolder();
+    if (folder.empty() || suggestedName.empty())
+        return AsFolder(folder);
+    return AsFolder(folder) + suggestedName;
 }
 
 std::string FilePlaces::SaveStartInstead(const std::string& refused) const
@@ -73,9 +76,19 @@ void FilePlaces::NoteFileName(const std::string& path)
     lastFolder_ = FolderOf(path);
 }
 
+void FilePlaces::NoteSaved(const std::string& path)
+{
+    NoteFileName(path);
+    savedFolder_ = lastFolder_;
+}
+
+// The last folder used, unless that is the book: then where the user last
+// saved, or their documents.
 std::string FilePlaces::OwnFolder() const
 {
     if (!lastFolder_.empty() && !IsInBook(lastFolder_))
         return lastFolder_;
+    if (!savedFolder_.empty())
+        return savedFolder_;
     return saveFolder_;
 }

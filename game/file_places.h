@@ -9,7 +9,9 @@
 //
 // Open starts in the book until some board of this run has had a file
 // name, so a new user finds puzzles at once and a returning one finds their
-// own boards. Save As never starts in the book, which the user cannot write.
+// own boards. Save As never starts in the book, which the user cannot write:
+// a board with no file name is offered where the user last saved (or their
+// documents), under the name of the puzzle it came from, if any.
 class FilePlaces {
 public:
     FilePlaces() = default;
@@ -21,7 +23,9 @@ public:
     bool IsInBook(const std::string& path) const;
 
     std::string OpenStart(const std::string& fileName) const;
-    std::string SaveStart(const std::string& fileName) const;
+    // suggestedName: a name for a board that has no file name yet, such as
+    // "expert-07.SUD" for a puzzle of the book; empty for none.
+    std::string SaveStart(const std::string& fileName, const std::string& suggestedName = std::string()) const;
     // After a name in the book was refused: the same name, in a folder of
     // the user's.
     std::string SaveStartInstead(const std::string& refused) const;
@@ -30,6 +34,8 @@ public:
     void NoteChosen(const std::string& path);
     // A board now has this file name (opened or saved).
     void NoteFileName(const std::string& path);
+    // A board was saved to this file.
+    void NoteSaved(const std::string& path);
 
 private:
     std::string OwnFolder() const;  // where the user's files go: never the book
@@ -37,5 +43,6 @@ private:
     std::string book_;
     std::string saveFolder_;
     std::string lastFolder_;  // of the last path chosen or named
+    std::string savedFolder_;  // of the last save
     bool hadFileName_ = false;
 };

@@ -26,6 +26,8 @@ std::string GameState::ClockText(uint32_t ms)
 
 void GameState::SwitchMode(BoardMode mode)
 {
+    if (mode != BoardMode::Paused)
+        keepHistoryAtNextPlay_ = false;
     board_.SetMode(mode);
     shell_.PressButton(ID_MODE_SETUP, mode == BoardMode::Setup);
     shell_.PressButton(ID_MODE_PLAY, mode == BoardMode::Playing);
@@ -103,7 +105,8 @@ void GameState::OnModePlay()
 {
     if (board_.GetMode() == BoardMode::Setup)
         board_.ClearTime();
-    board_.ClearHistory();
+    if (!(keepHistoryAtNextPlay_ && board_.GetMode() == BoardMode::Paused))
+        board_.ClearHistory();
     SwitchMode(BoardMode::Playing);
 }
 

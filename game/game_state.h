@@ -27,10 +27,16 @@ public:
     void OnModePlay();
     void OnModePause();
 
+    // A board put back after a crash comes back Paused, a pause the player
+    // did not choose: the Play that ends it keeps the undo history, so the
+    // game goes on as it was. Any other mode switch forgets this.
+    void KeepHistoryAtNextPlay() { keepHistoryAtNextPlay_ = true; }
+
     // "Playing - m:ss", minutes not capped at 59.
     static std::string ClockText(uint32_t ms);
 
 private:
     Board& board_;
     Shell& shell_;
+    bool keepHistoryAtNextPlay_ = false;
 };

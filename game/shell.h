@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/givens_check.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,16 +15,19 @@ struct PuzzleChoiceStart {
     std::size_t selected = 0;
     std::optional<std::size_t> lastChosen;
 };
+struct Hint;
 
 // The platform services the main window's logic uses: status bar, tool bar,
 // menus, message boxes, the save-changes prompt, file dialogs, the wait
-// cursor, printing, help, About, the clock's timer, the clipboard and
-// ending the run.
+// cursor, printing, help, About, the clock's timer, the clipboard, the hint
+// beside the board and ending the run.
 // QtShell implements it with Qt; tests use a scripted fake, so every handler
 // runs without a window.
 class Shell {
 public:
     enum class SaveAnswer { Yes, No, Cancel };
+    // Later: the question was closed without Yes or No.
+    enum class RestoreAnswer { Yes, No, Later };
 
     // The help contents, as against the number of one topic.
     static constexpr int kHelpContents = 0;
@@ -43,6 +48,9 @@ public:
     virtual void ShowError(const std::string& text, const std::string& caption) = 0;
     // "Shall I save this board first": Yes, No or Cancel (Escape and closing the box too).
     virtual SaveAnswer AskSaveChanges() = 0;
+    // "Kadrel ended while a board had changes that were not saved. Shall I
+    // restore it?": Yes, No, or Later for Escape and closing the box.
+    virtual RestoreAnswer AskRestoreBoard() = 0;
 
     // File dialogs: the chosen path, or nothing when the user cancelled.
     // startAt is the file the dialog starts beside, or a folder ending in
@@ -71,6 +79,15 @@ public:
     // The 100 ms clock tick. Starting a running clock keeps it as it is.
     virtual void StartClock() = 0;
     virtual void StopClock() = 0;
+
+    // A hint: its marks on the board and its sentence beside it, in place of
+    // any hint shown before, and told to a screen reader. Screen only: the
+    // marks never reach a printout.
+    virtual void ShowHint(const Hint& hint) = 0;
+    virtual void ClearHint() = 0;
+    // Givens with no solution or several, as play starts: a box with an OK
+    // button that only informs; returns when it is closed.
+    virtual void WarnAboutGivens(GivensVerdict::Solutions solutions) = 0;
 };
 
 // Shows the wait cursor for as long as it lives.

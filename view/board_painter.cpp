@@ -1,5 +1,7 @@
 #include "view/board_painter.h"
 
+#include "board/puzzle_grid.h"
+
 #include <algorithm>
 
 namespace {
@@ -11,6 +13,20 @@ constexpr Colour kLightGrey = 0xE6E6E6;  // the same boxes on paper
 constexpr Colour kWhite = 0xFFFFFF;      // boxes 1, 3, 5, 7
 constexpr Colour kGrey = 0x808080;       // borders, sub-grid, candidates, givens
 constexpr Colour kBlack = 0x000000;      // placed digits, the pause mark, borders on paper
+
+// A hint's marks: light tints and chips that keep the grey candidates and
+// black digits readable on both box colours, each chip with a dark ink of
+// its own hue.
+constexpr Colour kProofTint = 0xAAEEFF;    // RGB(255, 238, 170), pale gold
+constexpr Colour kMistakeTint = 0xD0D0FF;  // RGB(255, 208, 208), pale red
+constexpr Colour kMistakeInk = 0x0000BE;   // RGB(190, 0, 0)
+constexpr Colour kKeyChip = 0xFFD7BE;      // RGB(190, 215, 255), light blue
+constexpr Colour kKeyInk = 0xA03C00;       // RGB(0, 60, 160)
+constexpr Colour kRemovedChip = 0xB9B9FF;  // RGB(255, 185, 185), light red
+constexpr Colour kRemovedInk = 0x0000AA;   // RGB(170, 0, 0)
+constexpr Colour kPlacedChip = 0xA5E1A5;   // RGB(165, 225, 165), light green
+constexpr Colour kPlacedInk = 0x006400;    // RGB(0, 100, 0)
+constexpr int kLeastChipSide = 6;          // smaller sub-squares get coloured digits only
 
 // Lines on paper keep their width in millimetres whatever the printer's
 // resolution: square borders about 0.5 mm, sub-grid lines about 0.1 mm. The
@@ -57,10 +73,55 @@ void DrawCentred(Canvas& canvas, const std::string& text, int left, int top, int
         canvas.SetTextColour(kBlack);
 }
 
+// A chip inside the sub-square, clear of its grid lines, then the digit on
+// it in the chip's ink.
+void DrawChip(Canvas& canvas, const std::string& text, int left, int top, int width, int height, Colour chip,
+              Colour ink)
+{
+    if (width >= kLeastChipSide && height >= kLeastChipSide) {
+        const Canvas::Object pen = canvas.CreatePen(chip, 1);
+        const Canvas::Object brush = canvas.CreateBrush(chip);
+        const Canvas::Object oldPen = canvas.Select(pen);
+        const Canvas::Object oldBrush = canvas.Select(brush);
+        canvas.Rectangle(left + 2, top + 2, left + width - 1, top + height - 1);
+        canvas.Select(oldBrush);
+        canvas.Select(oldPen);
+        canvas.Delete(brush);
+        canvas.Delete(pen);
+    }
+    DrawCentred(canvas, text, left, top, width, height, ink);
+}
+
+// Key and removed candidates are chips only while they show; the digit that
+// belongs in a square shows even where the player hid it.
+bool DrawMarkedCandidate(Canvas& canvas, const Cell& cell, int c, CandidateMark mark, int left, int top, int width,
+                         int height)
+{
+    const std::string text = std::to_string(c + 1);
+    switch (mark) {
+    case CandidateMark::None:
+        return false;
+    case CandidateMark::Key:
+        if (cell.visible[c] == 0)
+            return false;
+        DrawChip(canvas, text, left, top, width, height, kKeyChip, kKeyInk);
+        return true;
+    case CandidateMark::Removed:
+        if (cell.visible[c] == 0)
+            return false;
+        DrawChip(canvas, text, left, top, width, height, kRemovedChip, kRemovedInk);
+        return true;
+    case CandidateMark::Placed:
+        DrawChip(canvas, text, left, top, width, height, kPlacedChip, kPlacedInk);
+        return true;
+    }
+    return false;
+}
+
 // On paper the outer sub-grid lines are left out: they lie on the square's
 // heavier black border and would only streak it grey.
 void DrawCandidateGrid(Canvas& canvas, const Cell& cell, int left, int top, int width, int height,
-                       bool printMode)
+                       bool printMode, const SquareMarks* marks)
 {
     const int sw = width / 3;
     const int sh = height / 3;
@@ -75,14 +136,31 @@ void DrawCandidateGrid(Canvas& canvas, const Cell& cell, int left, int top, int 
         canvas.LineTo(left + width, top + k * sh);
     }
     for (int c = 0; c < 9; ++c) {
+        const int x = left + (c % 3) * sw;
+        const int y = top + (c / 3) * sh;
+        if (marks && DrawMarkedCandidate(canvas, cell, c, marks->candidates[c], x, y, sw, sh))
+            continue;
         if (cell.visible[c] != 0)
-            DrawCentred(canvas, std::to_string(c + 1), left + (c % 3) * sw, top + (c / 3) * sh, sw, sh, kGrey);
+            DrawCentred(canvas, std::to_string(c + 1), x, y, sw, sh, kGrey);
     }
+}
+
+Colour SquareBackground(Colour background, const SquareMarks* marks)
+{
+    if (!marks)
+        return background;
+    switch (marks->square) {
+    case SquareMark::None: return background;
+    case SquareMark::Proof: return kProofTint;
+    case SquareMark::Mistake: return kMistakeTint;
+    }
+    return background;
 }
 
 }  // namespace
 
-void BoardPainter::Paint(Canvas& canvas, int left, int top, int width, int height, bool printMode)
+void BoardPainter::Paint(Canvas& canvas, int left, int top, int width, int height, bool printMode,
+                         const BoardMarks* marks)
 {
     metrics_.UpdateMetrics(left, top, width, height);
 
@@ -110,11 +188,13 @@ void BoardPainter::Paint(Canvas& canvas, int left, int top, int width, int heigh
     const Canvas::Object digitFont = canvas.CreateFont(boldDigit);
 
     const BoardMode mode = board_.GetMode();
+    // The pause hides the board, and so where a hint pointed.
+    const BoardMarks* shownMarks = mode == BoardMode::Paused ? nullptr : marks;
     for (int i = 0; i < 9; ++i) {
         const Colour background = i % 2 != 0 ? kWhite : printMode ? kLightGrey : kPaleCyan;
         PaintBox(canvas, board_.GetBox(i), left + metrics_.boxWidth * (i % 3), top + metrics_.boxHeight * (i / 3),
                  metrics_.boxWidth, metrics_.boxHeight, background, printMode, candidateFont, digitFont, mode,
-                 paperInk_);
+                 shownMarks, i, paperInk_);
     }
 
     canvas.Delete(digitFont);
@@ -161,20 +241,24 @@ int BoardPainter::SubGridWidth(int dpiY, bool printMode)
 
 void BoardPainter::PaintBox(Canvas& canvas, const Box& box, int left, int top, int width, int height,
                             Colour background, bool printMode, Canvas::Object candidateFont,
-                            Canvas::Object digitFont, BoardMode mode, bool paperInk)
+                            Canvas::Object digitFont, BoardMode mode, const BoardMarks* marks, int boxIndex,
+                            bool paperInk)
 {
     const int w = width / 3;
     const int h = height / 3;
-    for (int j = 0; j < 9; ++j)
+    for (int j = 0; j < 9; ++j) {
+        const SquareMarks* square = marks ? &marks->squares[GridIndexOfBoxCell(boxIndex, j)] : nullptr;
         PaintCell(canvas, box.cells[j], left + w * (j % 3), top + h * (j / 3), w, h, background,
-                  printMode, candidateFont, digitFont, mode, paperInk);
+                  printMode, candidateFont, digitFont, mode, square && !square->IsEmpty() ? square : nullptr,
+                  paperInk);
+    }
 }
 
 void BoardPainter::PaintCell(Canvas& canvas, const Cell& cell, int left, int top, int width, int height,
                              Colour background, bool printMode, Canvas::Object candidateFont,
-                             Canvas::Object digitFont, BoardMode mode, bool paperInk)
+                             Canvas::Object digitFont, BoardMode mode, const SquareMarks* marks, bool paperInk)
 {
-    const Canvas::Object brush = canvas.CreateBrush(background);
+    const Canvas::Object brush = canvas.CreateBrush(SquareBackground(background, marks));
     const Canvas::Object oldFont = canvas.Select(candidateFont);
     const Canvas::Object oldBrush = canvas.Select(brush);
     canvas.SetBackgroundMode(BackgroundMode::Transparent);
@@ -188,7 +272,7 @@ void BoardPainter::PaintCell(Canvas& canvas, const Cell& cell, int left, int top
 
     switch (ContentOf(cell, mode)) {
     case Content::CandidateGrid:
-        DrawCandidateGrid(canvas, cell, left, top, width, height, printMode);
+        DrawCandidateGrid(canvas, cell, left, top, width, height, printMode, marks);
         break;
     case Content::PauseMark:
         canvas.Select(digitFont);
@@ -197,7 +281,9 @@ void BoardPainter::PaintCell(Canvas& canvas, const Cell& cell, int left, int top
     case Content::Digit:
         canvas.Select(digitFont);
         DrawCentred(canvas, std::to_string(cell.selected), left, top, width, height,
-                    (cell.given != 0) != paperInk ? kGrey : kBlack);
+                    marks && marks->square == SquareMark::Mistake ? kMistakeInk
+                    : (cell.given != 0) != paperInk               ? kGrey
+                                                                  : kBlack);
         break;
     case Content::Nothing:
         break;

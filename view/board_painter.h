@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "view/board_marks.h"
 #include "view/canvas.h"
 #include "view/layout_metrics.h"
 
@@ -17,8 +18,11 @@ public:
     // Draws the grid over 27 units from (left, top) and takes the
     // rectangle's layout as the metrics. Print mode fits the fonts to 75 %
     // of the squares at the device's own resolution, and prints light grey
-    // boxes with black borders about 0.5 mm wide.
-    void Paint(Canvas& canvas, int left, int top, int width, int height, bool printMode);
+    // boxes with black borders about 0.5 mm wide. A hint's marks, when
+    // given, tint their squares and set their candidates on chips; a paused
+    // board shows none.
+    void Paint(Canvas& canvas, int left, int top, int width, int height, bool printMode,
+               const BoardMarks* marks = nullptr);
     const LayoutMetrics& Metrics() const { return metrics_; }
 
     // A puzzle printed to be solved with a pen: its givens black, and any
@@ -34,13 +38,16 @@ public:
     static int BorderWidth(int dpiY, bool printMode);
     static int SubGridWidth(int dpiY, bool printMode);
 
-    // The nine squares of one box.
+    // The nine squares of one box; `marks`, when given, are the whole
+    // board's and `boxIndex` says which box this is.
     static void PaintBox(Canvas& canvas, const Box& box, int left, int top, int width, int height,
                          Colour background, bool printMode, Canvas::Object candidateFont,
-                         Canvas::Object digitFont, BoardMode mode, bool paperInk = false);
+                         Canvas::Object digitFont, BoardMode mode, const BoardMarks* marks = nullptr,
+                         int boxIndex = 0, bool paperInk = false);
     static void PaintCell(Canvas& canvas, const Cell& cell, int left, int top, int width, int height,
                           Colour background, bool printMode, Canvas::Object candidateFont,
-                          Canvas::Object digitFont, BoardMode mode, bool paperInk = false);
+                          Canvas::Object digitFont, BoardMode mode, const SquareMarks* marks = nullptr,
+                          bool paperInk = false);
 
 private:
     const Board& board_;

@@ -69,12 +69,18 @@ void BoardWindow::paintEvent(QPaintEvent*)
 
 void BoardWindow::PaintOn(Canvas& canvas)
 {
-    painter_.Paint(canvas, 0, 0, width(), height(), false);
+    painter_.Paint(canvas, 0, 0, width(), height(), false, &marks_);
     if (!FocusFrameShown())
         return;
     const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
     const Colour colour = static_cast<Colour>(highlight.red() | highlight.green() << 8 | highlight.blue() << 16);
     PaintFocusFrame(canvas, Metrics(), board_.GetLastMouseBox(), board_.GetLastMouseCell(), FocusFrameColour(colour));
+}
+
+void BoardWindow::SetMarks(const BoardMarks& marks)
+{
+    marks_ = marks;
+    update();
 }
 
 bool BoardWindow::FocusFrameShown() const

@@ -4,6 +4,7 @@
 #include "board/board_host.h"
 #include "view/accessible_announcer.h"
 #include "view/board_key.h"
+#include "view/board_marks.h"
 #include "view/board_painter.h"
 #include "view/layout_metrics.h"
 #include "view/square_change_tracker.h"
@@ -42,8 +43,13 @@ public:
     bool HandleKey(const BoardKey& key);
     bool FocusFrameShown() const;
 
-    // Paints the board at the window's size, with the focus frame when it shows.
+    // Paints the board at the window's size, with the focus frame when it
+    // shows and a hint's marks while there are any.
     void PaintOn(Canvas& canvas);
+
+    // A hint's marks, shown until they are set again; screen only.
+    void SetMarks(const BoardMarks& marks);
+    const BoardMarks& Marks() const { return marks_; }
 
     // Where the focus and square-change events for a screen reader go.
     void SetAnnouncer(AccessibleAnnouncer announcer) { announcer_ = std::move(announcer); }
@@ -79,6 +85,7 @@ private:
     std::optional<QPointF> lastPointer_;
     SquareChangeTracker squares_;
     AccessibleAnnouncer announcer_;
+    BoardMarks marks_;
 };
 
 // Makes the board's window as a visible child of the parent, which becomes

@@ -174,13 +174,16 @@ TEST(BoardKeys, AKeyboardSolveReachesCompleteWithTheSolvedMessage)
         }
     };
     walk(0, 30);  // the givens, in Setup
+    ModalAnswerer answerer;  // thirty givens in a row leave more than one solution
     window.OnCommand(ID_MODE_PLAY);
-    ModalAnswerer answerer;
     board.SetTime(61000);
     walk(30, 81);
     EXPECT_EQ(GridText(board), kSolution);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !answerer.seen.empty(); }));
-    EXPECT_EQ(answerer.seen, std::vector<std::string>{"Done: You solved it in 1 minutes and 1 seconds!"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }));
+    EXPECT_EQ(answerer.seen, (std::vector<std::string>{
+                                 "Play: These givens have more than one solution, so logic alone will not finish "
+                                 "this puzzle.",
+                                 "Done: You solved it in 1 minutes and 1 seconds!"}));
     EXPECT_EQ(board.GetMode(), BoardMode::Complete);
     EXPECT_EQ(window.StatusText(0), QStringLiteral("Complete"));
     EXPECT_EQ(board.GetCell(0, 0).given, 1);

@@ -12,6 +12,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -178,6 +179,32 @@ TEST(HelpCommands, ShareOneWindowThatOpensAtEachTopic)
     EXPECT_EQ(window.PlatformShell().Help(), help);
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->BackAction()->isEnabled());
+}
+
+// The help window first opens beside the main window, and later where the
+// user left it, at the size they gave it.
+TEST(HelpViewer, OpensBesideItsOwnerThenWhereItWasLeft)
+{
+    MainWindow window;
+    window.move(10, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    HelpViewer help(HelpFilePath(), &window);
+    help.resize(200, 240);  // small enough to fit beside it on any screen here
+    help.ShowContents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    const QRect owner = window.frameGeometry();
+    ASSERT_LE(owner.right() + 8 + help.frameGeometry().width(), window.screen()->availableGeometry().right())
+        << "room beside it on this screen";
+    EXPECT_EQ(help.frameGeometry().left(), owner.right() + 1 + 8);
+    EXPECT_EQ(help.frameGeometry().top(), owner.top());
+
+    const QRect left(30, 40, 220, 260);
+    help.setGeometry(left);
+    help.close();
+    help.ShowContext(8);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    EXPECT_EQ(help.geometry(), left);
 }
 
 // The main window runs modally for the whole program; its help window must

@@ -11,6 +11,8 @@
 #include "app/status_part.h"
 #include "game/command_ids.h"
 #include "game/run_command.h"
+#include "tests/app/modal_answerer.h"
+#include "tests/board/grid_text.h"
 #include "tests/game/fake_shell.h"
 #include "tests/view/accessible_events.h"
 #include "view/board_window.h"
@@ -77,7 +79,10 @@ TEST_F(MainWindowAccessibilityTest, StatusPartsAreLabelsThatSayWhatTheyShow)
     EXPECT_EQ(mode->text(QAccessible::Name), QStringLiteral("Setup"));
     EXPECT_EQ(hint->text(QAccessible::Name), QStringLiteral("Left-click to select, Right-click to remove"));
 
-    window.OnCommand(ID_MODE_PLAY);
+    {
+        ModalAnswerer givens;  // an empty board has many solutions
+        window.OnCommand(ID_MODE_PLAY);
+    }
     EXPECT_EQ(events.Take(), (std::vector<std::string>{"name Playing - 0:00",
                                                         "name Left-click to select, Right-click to toggle"}));
     for (int tick = 0; tick < 10; ++tick) {
@@ -146,7 +151,7 @@ struct FakeWorld {
         shell.calls.clear();
         FillMainToolBar(toolBar);
         QObject::connect(&toolBar, &MainToolBar::Command, &toolBar,
-                         [this](int id) { RunCommand(id, game, commands); });
+                         [this](int id) { RunCommand(id, game, commands, hints); });
     }
 
     AccessibilityInstalled installed;
@@ -154,6 +159,7 @@ struct FakeWorld {
     FakeShell shell;
     GameState game{board, shell};
     BoardCommands commands{board, game, shell};
+    Hints hints{board, game, shell};
     MainToolBar toolBar{nullptr};
 };
 
@@ -199,6 +205,7 @@ TEST_F(MainWindowAccessibilityTest, AModeButtonsToggleLeavesThePressedStateToThe
         {ID_MODE_PLAY, {ID_MODE_PLAY}},
         {ID_MODE_PLAY, {ID_MODE_PLAY}},  // disabled while playing: nothing happens
     };
+    ModalAnswerer givens;  // an empty board has many solutions
     for (const Step& step : steps) {
         SCOPED_TRACE(step.id);
         Button(step.id)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
@@ -221,7 +228,10 @@ TEST_F(MainWindowAccessibilityTest, MenuItemsRunTheirCommandsThroughTheirActions
                 return list->child(i)->actionInterface();
         return nullptr;
     };
-    window.OnCommand(ID_MODE_PLAY);
+    {
+        ModalAnswerer givens;
+        window.OnCommand(ID_MODE_PLAY);
+    }
     window.GetBoard().LeftClick(0, 0, 0);
     ASSERT_EQ(window.GetBoard().GetDigit(0, 0), 1);
     QAccessibleActionInterface* undo = item(window.BoardMenu(), QStringLiteral("Undo"));
@@ -241,6 +251,10 @@ TEST_F(MainWindowAccessibilityTest, MenuItemsRunTheirCommandsThroughTheirActions
 // the focus on the board, whose keyboard square the screen reader reads.
 TEST_F(MainWindowAccessibilityTest, ACommandPressedByKeysLeavesTheFocusOnTheBoard)
 {
+    // A puzzle with one solution, so that Play starts without a box; its
+    // top left square is empty.
+    window.GetBoard().NewPuzzle(ToPuzzleGrid(
+        "....7..35...591..6.6....89.3...6...81..3.8..46...2...7.82....6.5..914...97..8...."));
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     BoardWindow* board = window.GetBoardWindow();
@@ -252,10 +266,10 @@ TEST_F(MainWindowAccessibilityTest, ACommandPressedByKeysLeavesTheFocusOnTheBoar
         const char* heard;  // the last thing heard of the board
     };
     const Step steps[] = {
-        {"Play", ID_MODE_PLAY, "focus Row 1, column 1, empty, candidates 1 2 3 4 5 6 7 8 9"},
-        {"Undo after Ctrl+4", ID_BOARD_UNDO, "focus Row 1, column 1, empty, candidates 1 2 3 4 5 6 7 8 9"},
+        {"Play", ID_MODE_PLAY, "focus Row 1, column 1, empty, candidates 2 4 8"},
+        {"Undo after Ctrl+4", ID_BOARD_UNDO, "focus Row 1, column 1, empty, candidates 2 4 8"},
         {"Pause", ID_MODE_PAUSE, "focus Paused, the board is hidden"},
-        {"Play again", ID_MODE_PLAY, "focus Row 1, column 1, empty, candidates 1 2 3 4 5 6 7 8 9"},
+        {"Play again", ID_MODE_PLAY, "focus Row 1, column 1, empty, candidates 2 4 8"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -279,6 +293,8 @@ TEST_F(MainWindowAccessibilityTest, ACommandPressedByKeysLeavesTheFocusOnTheBoar
 // separators, fillers that hold nothing, and the bars that hold the controls.
 void CollectUnnamed(QAccessibleInterface* node, const std::string& path, std::vector<std::string>& unnamed)
 {
+    if (node->state().invisible)
+        return;  // not shown, so not read: the hint's line while it holds no hint
     const QAccessible::Role role = node->role();
     const bool container = role == QAccessible::MenuBar || role == QAccessible::PopupMenu
                            || role == QAccessible::ToolBar || role == QAccessible::StatusBar;

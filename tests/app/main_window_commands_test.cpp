@@ -6,12 +6,14 @@
 #include "app/main_window.h"
 #include "files/board_file.h"
 #include "tests/app/dialog_script.h"
+#include "tests/app/modal_answerer.h"
 #include "tests/files/temp_folder.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,7 @@ TEST_F(MainWindowCommandsTest, OpenDialogTakesOnlyAFileThatExists)
     window.OnCommand(ID_BOARD_OPEN);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.lastFileMode, QFileDialog::ExistingFile);
+    EXPECT_EQ(script.lastSuffix, QString()) << "a typed name is the file's name";
     EXPECT_EQ(script.lastFilters,
               (QStringList{"Sudoku Files (*.SUD *.sud)", "Puzzle Text (*.txt *.sdk *.sdm *.ss)", "All Files (*)"}));
     ASSERT_EQ(script.seen.size(), 3u);
@@ -120,6 +123,20 @@ TEST_F(MainWindowCommandsTest, OpenDialogTakesOnlyAFileThatExists)
     EXPECT_EQ(window.GetBoard().GetFileName(), folder.Path("paused.SUD"));
     EXPECT_EQ(window.StatusText(0), QStringLiteral("Paused"));
     EXPECT_TRUE(window.ToolBar()->IsPressed(ID_MODE_PAUSE));
+}
+
+// A fresh run's Open dialog starts in the book, under "Puzzle Text": a name
+// typed there without ".SUD" names that very file.
+TEST_F(MainWindowCommandsTest, OpenTakesATypedNameAsItIs)
+{
+    const std::string puzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    WriteBytes(folder.Path("puzzle"), puzzle + "\n");
+    DialogScript script({DialogScript::Type(InFolder("puzzle"))});
+    window.OnCommand(ID_BOARD_OPEN);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.seen, std::vector<std::string>{"file dialog Open"});
+    EXPECT_EQ(window.GetBoard().GetDigit(0, 0), 5);
+    EXPECT_EQ(window.GetBoard().GetCell(0, 0).given, 1);
 }
 
 TEST_F(MainWindowCommandsTest, OpenFileShowsARefusalAndKeepsTheBoard)
@@ -156,7 +173,10 @@ TEST_F(MainWindowCommandsTest, CloseBoxAsksFirstAndEndsOnlyWhenNotCancelled)
 TEST_F(MainWindowCommandsTest, ClockTimerRunsOnlyInPlayingAndBehindTheAboutBox)
 {
     EXPECT_FALSE(window.PlatformShell().ClockRunning());
-    window.OnCommand(ID_MODE_PLAY);
+    {
+        ModalAnswerer givens;  // an empty board has many solutions
+        window.OnCommand(ID_MODE_PLAY);
+    }
     EXPECT_TRUE(window.PlatformShell().ClockRunning());
     window.OnCommand(ID_MODE_PAUSE);
     EXPECT_FALSE(window.PlatformShell().ClockRunning());
@@ -172,4 +192,42 @@ TEST_F(MainWindowCommandsTest, ClockTimerRunsOnlyInPlayingAndBehindTheAboutBox)
     window.OnCommand(ID_HELP_ABOUT);
     EXPECT_GT(window.GetBoard().GetTime(), before);
     EXPECT_EQ(window.GetBoard().GetTime() % 100, 0u);
+}
+
+// What the command line asks at start-up waits until the window is on
+// screen, so its message opens over the window, which owns it.
+TEST(MainWindowStart, AStartUpMessageShowsOverTheWindowOnceItIsOnScreen)
+{
+    TempFolder folder;
+    const std::string notes = folder.Path("notes.txt");
+    WriteBytes(notes, "milk\n");
+    MainWindow window;
+    bool ran = false;
+    window.WhenShown([&] {
+        ran = true;
+        window.OpenFile(QString::fromStdString(notes));
+    });
+    QTest::qWait(50);
+    EXPECT_FALSE(ran) << "nothing runs before the window is shown";
+
+    QWidget* owner = nullptr;
+    bool shownFirst = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || owner)
+            return;
+        owner = box->parentWidget();
+        shownFirst = window.windowHandle() && window.windowHandle()->isExposed();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    window.show();
+    for (int wait = 0; wait < 500 && !owner; ++wait)
+        QTest::qWait(10);
+
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(owner, &window);
+    EXPECT_TRUE(shownFirst);
 }

@@ -7,6 +7,7 @@
 #include "app/main_tool_bar.h"
 #include "app/main_window.h"
 #include "app/status_part.h"
+#include "tests/app/modal_answerer.h"
 
 #include <QApplication>
 #include <QTest>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -45,10 +47,10 @@ void ExpectWholeToolBar(const MainToolBar& toolBar)
 // The application's font at a given size for as long as it lives.
 class ScopedFontSize {
 public:
-    explicit ScopedFontSize(int points)
+    explicit ScopedFontSize(qreal points)
     {
         QFont font = saved_;
-        font.setPointSize(points);
+        font.setPointSizeF(points);
         QApplication::setFont(font);
     }
     ~ScopedFontSize() { QApplication::setFont(saved_); }
@@ -115,7 +117,10 @@ TEST_P(MainWindowFontsTest, ClockIsDrawnWhole)
         {59999000, "Playing - 999:59"},
     };
     window_->resize(window_->minimumSize());
-    window_->OnCommand(ID_MODE_PLAY);
+    {
+        ModalAnswerer givens;  // an empty board has many solutions
+        window_->OnCommand(ID_MODE_PLAY);
+    }
     QCoreApplication::processEvents();
     const MainStatusBar* statusBar = window_->findChild<MainStatusBar*>();
     const StatusPart* clock = statusBar->Part(0);
@@ -142,57 +147,114 @@ INSTANTIATE_TEST_SUITE_P(DesktopFonts, MainWindowFontsTest, ::testing::Values(9,
                              return std::to_string(info.param) + "pt";
                          });
 
-// Part 0 stays 100 pixels wide while its texts fit; it grows once when the
-// clock outgrows it, and keeps that width as the clock runs on and as the mode
-// changes, so part 1 does not jump back and forth.
+// A size of the font at which `fits` fits in part 0 and `outgrows` does not,
+// measured as the part measures: what a test of growing needs, with
+// whatever fonts the machine has. 0 when no size from 4 to 40 points does.
+qreal SizeBetween(QFont font, const char* fits, const char* outgrows)
+{
+    for (qreal points = 4; points <= 40; points += 0.25) {
+        font.setPointSizeF(points);
+        if (StatusPart::WidthForText(font, QString::fromLatin1(fits)) <= MainStatusBar::kPart0Width &&
+            StatusPart::WidthForText(font, QString::fromLatin1(outgrows)) > MainStatusBar::kPart0Width)
+            return points;
+    }
+    return 0;
+}
+
+// Part 0 stays 100 pixels wide while its texts fit; it grows when the clock
+// outgrows it, and keeps that width as the clock runs on and as the mode
+// changes, so part 1 does not jump back and forth. Every width expected is
+// measured with the part's own font, sized so that 99:59 fits and 100:00
+// does not.
 TEST(MainWindowClock, Part0GrowsOnlyWhenItsTextOutgrowsIt)
 {
     MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const StatusPart* clock = window.findChild<MainStatusBar*>()->Part(0);
-    window.OnCommand(ID_MODE_PLAY);
-    window.GetBoard().SetTime(5999000);
+    MainStatusBar* statusBar = window.findChild<MainStatusBar*>();
+    const StatusPart* clock = statusBar->Part(0);
+    QFont font = clock->font();
+    const qreal points = SizeBetween(font, "Playing - 99:59", "Playing - 100:00");
+    ASSERT_GT(points, 0) << "no size of " << font.family().toStdString() << " puts 100 pixels between 99:59 and 100:00";
+    font.setPointSizeF(points);
+    statusBar->setFont(font);
+    QCoreApplication::processEvents();
+
     const auto tick = [&window] {
         QTimerEvent event(window.ClockTimerId());
         QCoreApplication::sendEvent(&window, &event);
         QCoreApplication::processEvents();
     };
-    for (int i = 0; i < 10; ++i)
+    const auto clockAt = [&](uint32_t ms) {
+        window.GetBoard().SetTime(ms - 100);
         tick();
-    ASSERT_EQ(window.StatusText(0), QStringLiteral("Playing - 100:00"));
-    ASSERT_GT(clock->WidthForText(), 100) << "the default font now fits 100:00 in 100 pixels";
-    const int grown = clock->width();
-    EXPECT_EQ(grown, clock->WidthForText());
-
-    for (int i = 0; i < 100; ++i)
-        tick();
-    EXPECT_EQ(window.StatusText(0), QStringLiteral("Playing - 100:10"));
-    window.OnCommand(ID_MODE_PAUSE);
-    EXPECT_EQ(window.StatusText(0), QStringLiteral("Paused"));
-    EXPECT_EQ(clock->width(), grown);
+    };
+    struct Step {
+        const char* text;  // what part 0 shows after the step
+        std::function<void()> act;
+        bool grows;  // wider than before the step
+    };
+    const Step steps[] = {
+        {"Playing - 0:00",
+         [&] {
+             ModalAnswerer givens;  // an empty board has many solutions
+             window.OnCommand(ID_MODE_PLAY);
+         },
+         false},
+        {"Playing - 99:59", [&] { clockAt(5999000); }, false},
+        {"Playing - 100:00", [&] { for (int i = 0; i < 10; ++i) tick(); }, true},
+        {"Playing - 100:10", [&] { for (int i = 0; i < 100; ++i) tick(); }, false},
+        {"Paused", [&] { window.OnCommand(ID_MODE_PAUSE); }, false},
+        {"Playing - 100:10", [&] { window.OnCommand(ID_MODE_PLAY); }, false},
+        {"Setup", [&] { window.OnCommand(ID_MODE_SETUP); }, false},
+    };
+    int widest = MainStatusBar::kPart0Width;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        const int before = clock->width();
+        step.act();
+        ASSERT_EQ(window.StatusText(0), QString::fromLatin1(step.text));
+        widest = std::max(widest, clock->WidthForText());
+        EXPECT_EQ(clock->width(), widest);
+        EXPECT_EQ(clock->width() > before, step.grows);
+    }
 }
 
 // A desktop font changed while the window is open refits the tool bar and
-// the window's smallest width, and measures the clock's part afresh.
+// the window's smallest width, and measures the clock's part afresh: from a
+// size where "Playing - 0:00" fits in 100 pixels to one where it does not.
 TEST(MainWindowClock, FontChangeWhileOpenRefitsTheWindow)
 {
-    const ScopedFontSize small(9);
+    const QFont desktop = QApplication::font();
+    const qreal small = SizeBetween(desktop, "Playing - 0:00", "Playing - 9999999:99");
+    ASSERT_GT(small, 0);
+    QFont font = desktop;
+    qreal large = small;
+    do {
+        large += 0.25;
+        font.setPointSizeF(large);
+    } while (StatusPart::WidthForText(font, QStringLiteral("Playing - 0:00")) <= MainStatusBar::kPart0Width);
+
+    const ScopedFontSize smallFont(small);
     MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.OnCommand(ID_MODE_PLAY);
+    {
+        ModalAnswerer givens;
+        window.OnCommand(ID_MODE_PLAY);
+    }
     const StatusPart* clock = window.findChild<MainStatusBar*>()->Part(0);
-    ASSERT_EQ(clock->width(), 100);
+    ASSERT_LE(clock->WidthForText(), MainStatusBar::kPart0Width);
+    ASSERT_EQ(clock->width(), MainStatusBar::kPart0Width);
 
-    const ScopedFontSize large(12);
+    const ScopedFontSize largeFont(large);
     QCoreApplication::processEvents();
     window.resize(window.minimumSize());
     QCoreApplication::processEvents();
     ExpectWholeToolBar(*window.ToolBar());
     EXPECT_EQ(clock->ShownText(), QStringLiteral("Playing - 0:00"));
+    EXPECT_GT(clock->WidthForText(), MainStatusBar::kPart0Width);
     EXPECT_EQ(clock->width(), clock->WidthForText());
-    EXPECT_GT(clock->width(), 100);
 }
 
 }  // namespace

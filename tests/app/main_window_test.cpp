@@ -151,6 +151,7 @@ TEST_F(MainWindowTest, StartsInSetup)
 TEST_F(MainWindowTest, ClickingAModeButtonPressesOnlyWhatTheModeSays)
 {
     QWidget* play = window.ToolBar()->widgetForAction(window.ToolBar()->Action(ID_MODE_PLAY));
+    ModalAnswerer givens;  // an empty board has many solutions
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_EQ(window.GetBoard().GetMode(), BoardMode::Playing);
     EXPECT_TRUE(window.ToolBar()->IsPressed(ID_MODE_PLAY));
@@ -216,6 +217,7 @@ TEST_F(MainWindowTest, TypedDigitReachesTheSquareUnderTheMouse)
 
 TEST_F(MainWindowTest, LeftClickInPlayingEnablesUndoOnceTheEventIsHandled)
 {
+    ModalAnswerer givens;
     window.OnCommand(ID_MODE_PLAY);
     ASSERT_FALSE(window.ToolBar()->IsEnabled(ID_BOARD_UNDO));
     QTest::mouseClick(window.GetBoardWindow(), Qt::LeftButton, {}, CandidatePoint(1, 5, 3));
@@ -226,7 +228,10 @@ TEST_F(MainWindowTest, LeftClickInPlayingEnablesUndoOnceTheEventIsHandled)
 
 TEST_F(MainWindowTest, ClockTicksRepaintOnlyTheClockTextOncePerSecond)
 {
-    window.OnCommand(ID_MODE_PLAY);
+    {
+        ModalAnswerer givens;
+        window.OnCommand(ID_MODE_PLAY);
+    }
     QCoreApplication::processEvents();
     PaintCounter counter(&window);
     for (int tick = 0; tick < 10; ++tick) {
@@ -252,12 +257,12 @@ TEST_F(MainWindowTest, SetupPlayPauseSolveWithMouseAndKeys)
         QTest::mouseMove(board, CandidatePoint(box, cell, 0));
         QTest::keyClick(board, static_cast<char>(solution[i]));
     }
+    ModalAnswerer answerer;
     window.OnCommand(ID_MODE_PLAY);
     EXPECT_EQ(window.StatusText(0), QStringLiteral("Playing - 0:00"));
     window.OnCommand(ID_MODE_PAUSE);
     EXPECT_EQ(window.StatusText(0), QStringLiteral("Paused"));
-    window.OnCommand(ID_MODE_PLAY);
-    ModalAnswerer answerer;
+    window.OnCommand(ID_MODE_PLAY);  // from Paused: no check
     for (int i = 40; i < 81; ++i) {
         const auto [box, cell] = squareOf(i);
         if (i == 80)
@@ -266,8 +271,11 @@ TEST_F(MainWindowTest, SetupPlayPauseSolveWithMouseAndKeys)
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(model.IsComplete());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !answerer.seen.empty(); }));
-    EXPECT_EQ(answerer.seen, std::vector<std::string>{"Done: You solved it in 2 minutes and 5 seconds!"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }));
+    EXPECT_EQ(answerer.seen, (std::vector<std::string>{
+                                 "Play: These givens have more than one solution, so logic alone will not finish "
+                                 "this puzzle.",
+                                 "Done: You solved it in 2 minutes and 5 seconds!"}));
     EXPECT_EQ(window.StatusText(0), QStringLiteral("Complete"));
     EXPECT_TRUE(window.ToolBar()->IsEnabled(ID_MODE_SETUP));
     EXPECT_FALSE(window.ToolBar()->IsEnabled(ID_MODE_PLAY));

@@ -84,4 +84,37 @@ TEST(StepWordsTest, MistakesNameTheSquareAndTheDigit)
         "The candidate 4 was hidden in row 9, column 1, but it is the digit that belongs there");
 }
 
+TEST(StepWordsTest, VerdictsOnTheGivens)
+{
+    using Solutions = GivensVerdict::Solutions;
+    struct Case {
+        GivensVerdict verdict;
+        std::string sentence;
+    };
+    const Case cases[] = {
+        {{Solutions::None}, "These givens have no solution. Check the digits you typed."},
+        {{Solutions::Several}, "These givens have more than one solution, so logic alone will not finish this puzzle."},
+        {{Solutions::One, {}, true, Technique::NakedSingle, 50},
+         "These givens have one solution. It is a Simple puzzle: the hardest technique it needs is Naked single."},
+        {{Solutions::One, {}, true, Technique::HiddenSingle, 50},
+         "These givens have one solution. It is an Easy puzzle: the hardest technique it needs is Hidden single."},
+        {{Solutions::One, {}, true, Technique::HiddenPair, 50}, "These givens have one solution. It is an "
+                                                                "Intermediate puzzle: the hardest technique it needs "
+                                                                "is Hidden pair."},
+        {{Solutions::One, {}, true, Technique::XWing, 40},
+         "These givens have one solution. It is an Expert puzzle: the hardest technique it needs is X-Wing."},
+        {{Solutions::One, {}, false, Technique::Pointing, 11},
+         "These givens have one solution. It is an Expert puzzle: logic alone will not reach it, so it needs trial "
+         "and error."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        EXPECT_EQ(StepWords::VerdictSentence(c.verdict).toStdString(), c.sentence);
+    }
+    // The boxes as play starts say the same as the verdicts.
+    EXPECT_EQ(StepWords::GivensWarning(Solutions::None), StepWords::VerdictSentence(cases[0].verdict));
+    EXPECT_EQ(StepWords::GivensWarning(Solutions::Several), StepWords::VerdictSentence(cases[1].verdict));
+    EXPECT_EQ(StepWords::NoStepSentence().toStdString(), "No logical step found: the next step needs trial and error");
+}
+
 }  // namespace

@@ -292,3 +292,66 @@ TEST_F(Interaction, TypedDigitMustBeACandidateOfItsSquare)
     EXPECT_EQ(board.GetDigit(0, 0), 0);
     EXPECT_EQ(board.GetHistorySize(), 1);
 }
+
+// Several moves at once make one change, each move as its click would, and
+// post what a placing click posts.
+TEST_F(Interaction, MakeMovesIsOneChangeOfClickMoves)
+{
+    const std::string almost = "53467891267219534819834256785976142342685379171392485696153728428741963534528617.";
+    using Kind = Move::Kind;
+    struct Case {
+        const char* name;
+        BoardMode mode;
+        std::vector<Move> moves;
+        int history;       // snapshots pushed: 1, or 0 when nothing changed
+        Calls calls;       // asked of the host
+        int digit;         // then in box 3, cell 3
+        bool shows7;       // candidate 7 of box 3, cell 4
+        bool shows9;       // ... and candidate 9
+    };
+    const Case cases[] = {
+        {"two candidates hidden, one snapshot, nothing posted", BoardMode::Playing,
+         {{Kind::Hide, 3, 4, 6}, {Kind::Hide, 3, 4, 8}}, 1, {"repaint"}, 0, false, false},
+        {"a placement posts as a click does and takes its digit from the peers", BoardMode::Playing,
+         {{Kind::Place, 3, 3, 6}}, 1, {"repaint", "post 1925"}, 7, false, true},
+        {"a move its click would refuse is left out", BoardMode::Playing,
+         {{Kind::Place, 3, 3, 6}, {Kind::Place, 3, 4, 6}}, 1, {"repaint", "post 1925"}, 7, false, true},
+        {"nothing to change: no snapshot, no repaint", BoardMode::Playing, {{Kind::Hide, 0, 0, 0}}, 0, {}, 0,
+         true, true},
+        {"Paused changes nothing", BoardMode::Paused, {{Kind::Place, 3, 3, 6}}, 0, {}, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board.Reset();
+        board.GetCell(0, 0).selected = 5;
+        board.RecomputeCandidates();
+        board.SetModified(false);
+        board.SetMode(c.mode);
+        StartRecording();
+
+        board.MakeMoves(c.moves);
+
+        EXPECT_EQ(board.GetHistorySize(), c.history);
+        EXPECT_EQ(host.calls, c.calls);
+        EXPECT_EQ(board.GetDigit(3, 3), c.digit);
+        EXPECT_EQ(board.IsVisible(3, 4, 6), c.shows7);
+        EXPECT_EQ(board.IsVisible(3, 4, 8), c.shows9);
+        EXPECT_EQ(board.IsModified(), c.history == 1);
+        if (c.history == 1) {
+            board.Undo();
+            EXPECT_EQ(board.GetDigit(3, 3), 0);
+            EXPECT_TRUE(board.IsVisible(3, 4, 6));
+            EXPECT_TRUE(board.IsVisible(3, 4, 8));
+        }
+    }
+
+    // The last square filled: solved, as by a click.
+    LoadGrid(board, almost);
+    board.SetMode(BoardMode::Playing);
+    StartRecording();
+    board.MakeMoves({{Kind::Place, 8, 8, 8}});
+    EXPECT_EQ(host.calls, (Calls{"repaint", "post 1925", "post 1926"}));
+    EXPECT_EQ(board.GetMode(), BoardMode::Complete);
+    EXPECT_FALSE(board.IsModified());
+    EXPECT_EQ(board.GetHistorySize(), 1);
+}

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 Snapshot Numbered(int n)
@@ -161,4 +165,64 @@ TEST(BoardUndo, CopyFromTakesSquaresModeAndModifiedOnly)
     EXPECT_EQ(copy.GetFileName(), "");
     EXPECT_EQ(copy.GetHistorySize(), 0);
     EXPECT_EQ(copy.GetCell(3, 3).highlighted, 0);
+}
+
+// The file name follows the board through Undo: a step back past an Open
+// gives back the name of the board from before it, and only then.
+TEST(BoardUndo, FileNameFollowsTheBoardBackPastAnOpen)
+{
+    // Steps: "act" (a guarded action), "open NAME", "save NAME" (a new file
+    // name, as Save As gives), "undo", "clear" (Setup or Play), each followed
+    // by the file name the board must have.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> steps;
+    };
+    const Case cases[] = {
+        {"back into a new board",
+         {{"act", ""}, {"open /b.SUD", "/b.SUD"}, {"undo", ""}}},
+        {"back into a named board",
+         {{"save /a.SUD", "/a.SUD"}, {"act", "/a.SUD"}, {"open /b.SUD", "/b.SUD"}, {"undo", "/a.SUD"}}},
+        {"steps after the Open keep its name until Undo passes it",
+         {{"act", ""}, {"open /b.SUD", "/b.SUD"}, {"act", "/b.SUD"}, {"act", "/b.SUD"}, {"undo", "/b.SUD"},
+          {"undo", "/b.SUD"}, {"undo", ""}}},
+        {"two Opens in a row: the name from before both",
+         {{"save /a.SUD", "/a.SUD"}, {"act", "/a.SUD"}, {"open /b.SUD", "/b.SUD"}, {"open /c.SUD", "/c.SUD"},
+          {"undo", "/a.SUD"}}},
+        {"two Opens with steps between, undone one at a time",
+         {{"act", ""}, {"open /b.SUD", "/b.SUD"}, {"act", "/b.SUD"}, {"open /c.SUD", "/c.SUD"}, {"undo", "/b.SUD"},
+          {"undo", ""}}},
+        {"a Save As after the Open is undone with it",
+         {{"act", ""}, {"open /b.SUD", "/b.SUD"}, {"save /c.SUD", "/c.SUD"}, {"undo", ""}}},
+        {"an undone Open is forgotten: later steps keep the name",
+         {{"save /a.SUD", "/a.SUD"}, {"act", "/a.SUD"}, {"act", "/a.SUD"}, {"open /b.SUD", "/b.SUD"},
+          {"undo", "/a.SUD"}, {"act", "/a.SUD"}, {"save /d.SUD", "/d.SUD"}, {"undo", "/d.SUD"}, {"undo", "/d.SUD"}}},
+        {"a later Open walks the history forward again",
+         {{"act", ""}, {"open /b.SUD", "/b.SUD"}, {"undo", ""}, {"act", ""}, {"open /c.SUD", "/c.SUD"},
+          {"undo", ""}}},
+        {"an emptied history forgets its Opens",
+         {{"save /a.SUD", "/a.SUD"}, {"act", "/a.SUD"}, {"open /b.SUD", "/b.SUD"}, {"clear", "/b.SUD"},
+          {"act", "/b.SUD"}, {"undo", "/b.SUD"}}},
+        {"an Open with nothing to undo", {{"open /b.SUD", "/b.SUD"}, {"act", "/b.SUD"}, {"undo", "/b.SUD"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board board;
+        for (const auto& [step, expected] : c.steps) {
+            SCOPED_TRACE(step);
+            const std::string verb = step.substr(0, step.find(' '));
+            const std::string argument = step.find(' ') == std::string::npos ? "" : step.substr(step.find(' ') + 1);
+            if (verb == "act")
+                board.TypeKey('0');
+            else if (verb == "open")
+                board.NoteOpened(argument);
+            else if (verb == "save")
+                board.SetFileName(argument);
+            else if (verb == "undo")
+                board.Undo();
+            else
+                board.ClearHistory();
+            EXPECT_EQ(board.GetFileName(), expected);
+        }
+    }
 }

@@ -114,7 +114,8 @@ class InstalledProgramTest(unittest.TestCase):
         """Starts bin/kadrel in a folder of its own, with a fresh HOME."""
         home = tempfile.mkdtemp(prefix="home-", dir=self.folder)
         runtime = tempfile.mkdtemp(prefix="runtime-", dir=self.folder)
-        environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
+        environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
+                           XDG_STATE_HOME=os.path.join(home, "state"), QT_QPA_PLATFORM="xcb",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.program = subprocess.Popen([self.installed.path("bin/kadrel"), *arguments], cwd=self.folder,
                                         env=environment)

@@ -181,7 +181,7 @@ def run(events):
     wait_for("the given 5 to be read", lambda: cell(0, 0).name == "Row 1, column 1, 5, given")
     wait_for("the square's new cell to take the focus", lambda: "Row 1, column 1, 5, given" in events.focused())
 
-    def press_button(name):
+    def press_button(name, box=None):
         button = find(app, "check box", name)
         for _ in range(12):
             events.clear()
@@ -189,14 +189,31 @@ def run(events):
             wait_for("the focus to move", lambda: events.focused())
             if button.getState().contains(pyatspi.STATE_FOCUSED):
                 xdotool("key", "space")
+                if box:
+                    # The box comes first, and OK (Return) closes it. With no
+                    # window manager here, the window gets the focus back by hand.
+                    find(app, "alert", box)
+                    xdotool("key", "Return")
+                    xdotool("windowfocus", "--sync", window)
                 # The focus goes back to the board, on the keyboard square.
                 wait_for(f"the board to take the focus after {name}",
                          lambda: board.getState().contains(pyatspi.STATE_FOCUSED))
                 return
         raise Failure("Tab never reached " + name)
 
-    press_button("Play")
+    # One given leaves many solutions: a box says so, and its OK starts play.
+    press_button("Play", box="Play")
     wait_for("Playing", lambda: mode.name == "Playing - 0:00")
+
+    # H: the hint appears as a notification, which a screen reader reads out
+    # as it is shown.
+    shown = []
+    pyatspi.Registry.registerEventListener(lambda e: shown.append((e.source.name, e.detail1)),
+                                           "object:state-changed:showing")
+    xdotool("key", "h")
+    several = "These givens have more than one solution, so logic alone will not finish this puzzle."
+    find(app, "notification", several)
+    wait_for("the hint to be shown", lambda: (several, 1) in shown)
 
     # Playing: the arrow moves on the board.
     events.clear()

@@ -4,7 +4,13 @@
 Run under xvfb-run (scripts/e2e does): starts the real program with a fresh
 HOME, copies a published puzzle onto the board, plays it to the end with the
 mouse, saves it through the Save As dialog, and opens it again in a second
-run. Every wait polls for a window or a state; on failure a screenshot of
+run over two unsaved givens. Undo then brings those back, and Save asks for
+a new name instead of writing them over the file just opened. A third run
+opens that board from the command line, plays it and is killed (kill -9);
+the fourth asks to restore it, and Yes brings back the squares, the pause,
+the clock, the file name and Undo; it ends by SIGTERM, without the save
+prompt, and the fifth asks again before the file named on its command line
+opens. Every wait polls for a window or a state; on failure a screenshot of
 the whole screen is kept and named in the message.
 
 Usage: kadrel_e2e.py PROGRAM ARTIFACT_FOLDER
@@ -13,6 +19,7 @@ Usage: kadrel_e2e.py PROGRAM ARTIFACT_FOLDER
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -63,7 +70,7 @@ def squares(grid):
 class Kadrel:
     """One run of the program, in a home folder of its own."""
 
-    def __init__(self, x, program, home):
+    def __init__(self, x, program, home, args=(), before_main_window=None):
         self.x = x
         runtime = os.path.join(home, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
@@ -73,7 +80,10 @@ class Kadrel:
         # Its output goes to a file: a pipe nobody reads could stop it.
         self.log_path = os.path.join(home, f"kadrel-{len(os.listdir(home))}.log")
         self.log = open(self.log_path, "wb")
-        self.process = subprocess.Popen([program], env=env, cwd=home, stdout=self.log, stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([program, *args], env=env, cwd=home, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        if before_main_window:
+            before_main_window()
         # The splash comes first and closes itself; then the main window.
         self.window = poll('the "Kadrel" window with the splash closed',
                            lambda: not x.windows("About Kadrel") and (x.windows("Kadrel") or [None])[0],
@@ -145,6 +155,29 @@ class Kadrel:
     def square_shows(self, image, row, column):
         return has_ink(image, self.board.square(row, column), self.board.background(row, column))
 
+    def status_texts(self):
+        """What the window's status bar and other labels say, read over AT-SPI."""
+        return window_texts("Kadrel")
+
+    def clock_seconds(self):
+        """The clock's whole seconds, while the status bar shows it."""
+        for text in self.status_texts():
+            found = re.fullmatch(r"Playing - (\d+):(\d\d)", text)
+            if found:
+                return int(found.group(1)) * 60 + int(found.group(2))
+        return None
+
+    def board_blank(self):
+        """The board as Pause hides it: every square alike, the pause mark
+        and nothing of the puzzle."""
+        image = self.shot()
+        looks = {}
+        for r in range(9):
+            for c in range(9):
+                looks.setdefault(self.board.background(r, c), set()).add(square_inside(image, self.board, r, c).pixels)
+        return (all(len(kinds) == 1 for kinds in looks.values()) and
+                all(self.square_shows(image, r, c) for r in range(9) for c in range(9)))
+
     def output(self):
         with open(self.log_path, "rb") as log:
             return log.read().decode(errors="replace").strip()
@@ -165,12 +198,12 @@ class EndToEnd:
         self.home = tempfile.mkdtemp(prefix="kadrel-e2e-home-")
         self.runs = []
 
-    def start(self):
+    def start(self, *args, before_main_window=None):
         if not self.runs:
             # Bring up the accessibility bus first, so the program does not
             # wait on it at start-up.
             window_texts("Kadrel")
-        run = Kadrel(self.x, self.program, self.home)
+        run = Kadrel(self.x, self.program, self.home, args, before_main_window)
         self.runs.append(run)
         return run
 
@@ -227,17 +260,7 @@ class EndToEnd:
         self.step = "pausing"
         playing = k.shot()
         k.press("Pause")
-
-        def board_blank():
-            image = k.shot()
-            looks = {}
-            for r in range(9):
-                for c in range(9):
-                    looks.setdefault(k.board.background(r, c), set()).add(square_inside(image, k.board, r, c).pixels)
-            # Every square alike: the pause mark and nothing of the puzzle.
-            return (all(len(kinds) == 1 for kinds in looks.values()) and
-                    all(k.square_shows(image, r, c) for r in range(9) for c in range(9)))
-        poll("Pause to blank the board", board_blank)
+        poll("Pause to blank the board", k.board_blank)
         k.press("Play")
         board_rect = (k.board.left, k.board.top, k.board.width, k.board.height)
         poll("Play to show the board again as it was",
@@ -311,10 +334,25 @@ class EndToEnd:
                 if found != expected:
                     raise Failure(f"DIGIT({b},{c}) holds {found}, expected {expected}")
 
+    def answer_save_prompt(self, key):
+        """Answers "Shall I save this board first" with a button's key."""
+        prompt = self.x.wait_window("Save")
+        self.x.focus(prompt)
+        self.x.key(key)
+        self.x.wait_gone("Save")
+
     def open_again(self, path, board_pixels, status_pixels):
-        self.step = "opening the saved file in a new run"
+        """Opens the saved file in a new run, over a board of two givens that
+        were not saved. Returns the run."""
+        self.step = "setting up two givens in a new run"
         k = self.start()
+        for row, column, digit in self.UNSAVED_GIVENS:
+            k.click_candidate(row, column, digit)
+        k.move_off_board()
+        poll("the two givens to show", lambda: all(k.square_shows(k.shot(), r, c) for r, c, _ in self.UNSAVED_GIVENS))
+        self.step = "opening the saved file over them"
         k.choose_from_board_menu("Open...")
+        self.answer_save_prompt("n")
         k.file_dialog(path)
         k.rest_on_board()
         poll("the opened board to look as the solved one did",
@@ -323,6 +361,169 @@ class EndToEnd:
              lambda: k.status_part0(k.shot()) == status_pixels)
         if self.x.title(k.window) != "Kadrel":
             raise Failure(f'the window\'s title is now "{self.x.title(k.window)}"')
+        return k
+
+    # Two givens of the puzzle, placed in Setup one after the other.
+    UNSAVED_GIVENS = [(0, 0, 5), (0, 1, 3)]
+
+    def undo_past_open(self, k, opened, opened_bytes):
+        """Undo after the Open brings back the board before the last given,
+        which never had a file: Save asks for a name and the opened file
+        stays as it was."""
+        self.step = "undoing past the Open"
+        first_row, first_column, first_digit = self.UNSAVED_GIVENS[0]
+        k.press("Undo")
+
+        def only_first_given():
+            image = k.shot()
+            return all(k.square_shows(image, r, c) == ((r, c) == (first_row, first_column))
+                       for r in range(9) for c in range(9))
+        poll("Undo to bring back the board with the first given alone", only_first_given)
+
+        self.step = "saving the board from before the Open"
+        k.press("Save")
+        k.file_dialog(os.path.join(self.home, "before-open"))
+        path = os.path.join(self.home, "before-open.SUD")
+        poll(f"{path} to be written", lambda: os.path.exists(path))
+        with open(opened, "rb") as file:
+            if file.read() != opened_bytes:
+                raise Failure(f"Save after Undo wrote over {opened}")
+        values = dict(read_profile(path))
+        for b in range(9):
+            for c in range(9):
+                row, column = (b // 3) * 3 + c // 3, (b % 3) * 3 + c % 3
+                first = (row, column) == (first_row, first_column)
+                expected = (str(first_digit) if first else "0", "1" if first else "0")
+                found = values[f"DIGIT({b},{c})"]
+                if (found["SELECTED"], found["GIVEN"]) != expected:
+                    raise Failure(f"{path}: DIGIT({b},{c}) holds {found}, expected SELECTED and GIVEN {expected}")
+
+    def recovery_copies(self):
+        """The recovery copies in the home folder's state folder."""
+        folder = os.path.join(self.home, ".local", "state", "kadrel")
+        if not os.path.isdir(folder):
+            return []
+        return sorted(os.path.join(folder, name) for name in os.listdir(folder) if name.endswith(".recovery"))
+
+    def kill_without_a_copy(self, k):
+        """Ends a run whose board has no unsaved changes: no copy is left."""
+        poll("the recovery copy to go with the unsaved changes", lambda: not self.recovery_copies())
+        k.close()
+
+    # A square of the saved one-given board: its candidate to place, and
+    # one to hide by a right click in the square beside it.
+    PLACED = (0, 1, 3)
+    HIDDEN = (0, 2, 4)
+
+    def play_and_kill(self, path):
+        """Opens the board file from the command line, plays it, and kills
+        the program in the middle. Returns what the board, the clock and
+        the square with the hidden candidate looked like."""
+        self.step = "playing a board file opened from the command line"
+        k = self.start(path)
+        k.press("Play")
+        self.answer_givens_check()
+        poll("the clock to start", lambda: k.clock_seconds() is not None)
+        row, column, digit = self.PLACED
+        k.click_candidate(row, column, digit)
+        row, column, digit = self.HIDDEN
+        poll(f"candidate {digit} at ({row}, {column}) to show", lambda: k.candidate_shows(k.shot(), row, column, digit))
+        k.click_candidate(row, column, digit, button=3)
+        poll(f"candidate {digit} at ({row}, {column}) to be hidden",
+             lambda: not k.candidate_shows(k.shot(), row, column, digit))
+        poll("the recovery copy to be written", self.recovery_copies)
+        poll("two seconds on the clock", lambda: (k.clock_seconds() or 0) >= 2)
+        k.rest_on_board()
+        board_pixels = k.board_pixels(k.shot())
+        seconds = k.clock_seconds()
+        self.step = "killing the program (kill -9)"
+        k.process.kill()
+        k.process.wait(timeout=30)
+        if not self.recovery_copies():
+            raise Failure("kill -9 left no recovery copy")
+        return board_pixels, seconds
+
+    def answer_givens_check(self):
+        """One given leaves many solutions: Play says so in a box, and play
+        starts once it is closed."""
+        box = self.x.wait_window("Play", timeout=30)
+        text = "These givens have more than one solution"
+        poll("the givens check's words", lambda: any(text in line for line in window_texts("Play")))
+        self.x.focus(box)
+        self.x.key("Return")
+        self.x.wait_gone("Play")
+
+    def answer_restore(self, key):
+        """Waits for the start-up question after the splash and answers it
+        with a button's key."""
+        question = self.x.wait_window("Restore", timeout=60)
+        text = "Kadrel ended while a board had changes that were not saved. Shall I restore it?"
+        poll("the question's words", lambda: text in window_texts("Restore"))
+        self.x.focus(question)
+        self.x.key(key)
+        self.x.wait_gone("Restore")
+
+    def restore_and_terminate(self, path, board_pixels, seconds):
+        """Yes brings the board back Paused, with its clock; Play shows it
+        as it was, Undo goes on and Save writes to its file without a
+        dialog. Then SIGTERM ends the program without the save prompt and
+        keeps the copy."""
+        self.step = "answering Yes to the restore question"
+        k = self.start(before_main_window=lambda: self.answer_restore("y"))
+        self.step = "seeing the restored board paused"
+        poll('the status bar to read "Paused"', lambda: "Paused" in k.status_texts())
+        poll("the restored board to be hidden by the pause", k.board_blank)
+        self.step = "going on with Play"
+        k.press("Play")
+        restored = poll("the clock to run again", k.clock_seconds)
+        if not seconds - 1 <= restored <= seconds + 2:
+            raise Failure(f"the clock came back at {restored} s; it was at {seconds} s when the program was killed")
+        k.rest_on_board()
+        poll("the board to look as it did when the program was killed",
+             lambda: k.board_pixels(k.shot()) == board_pixels)
+
+        self.step = "undoing after the restore"
+        row, column, digit = self.HIDDEN
+        k.press("Undo")
+        poll(f"Undo to bring candidate {digit} at ({row}, {column}) back",
+             lambda: k.candidate_shows(k.shot(), row, column, digit))
+
+        self.step = "saving the restored board to its own file"
+        before = os.stat(path).st_mtime_ns
+        k.press("Save")
+        poll(f"{path} to be written", lambda: os.stat(path).st_mtime_ns != before)
+        if self.x.windows("Save As"):
+            raise Failure("Save asked for a name; the restored board had its own")
+        general = dict(read_profile(path))
+        row, column, digit = self.PLACED
+        box, cell = (row // 3) * 3 + column // 3, (row % 3) * 3 + column % 3
+        if general["GENERAL"]["MODE"] != "1" or general[f"DIGIT({box},{cell})"]["SELECTED"] != str(digit):
+            raise Failure(f"{path} does not hold the restored game: {general['GENERAL']}, "
+                          f"{general[f'DIGIT({box},{cell})']}")
+
+        self.step = "ending by SIGTERM"
+        row, column, digit = self.HIDDEN
+        k.click_candidate(row, column, digit, button=3)
+        poll("a recovery copy of the change", self.recovery_copies)
+        k.process.terminate()
+        try:
+            status = k.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"SIGTERM did not end the program; windows: {self.x.all_window_titles()}") from None
+        if status != -signal.SIGTERM:
+            raise Failure(f"after SIGTERM the program ended with status {status}")
+        if not self.recovery_copies():
+            raise Failure("SIGTERM left no recovery copy")
+
+    def decline_and_open(self, path, board_pixels):
+        """The next start asks again; No removes the copy, and the file
+        named on the command line opens after the question."""
+        self.step = "answering No to the restore question"
+        k = self.start(path, before_main_window=lambda: self.answer_restore("n"))
+        k.rest_on_board()
+        poll(f"{os.path.basename(path)} to open after the question", lambda: k.board_pixels(k.shot()) == board_pixels)
+        poll("No to remove the copy", lambda: not self.recovery_copies())
+        k.close()
 
     def run(self):
         k = self.start()
@@ -333,9 +534,20 @@ class EndToEnd:
         board_pixels, status_pixels = self.check_complete(k, setup_status)
         path = self.save_as(k, "solved")
         self.check_saved_file(path, minutes, seconds)
-        k.close()
-        self.open_again(path, board_pixels, status_pixels)
-        print(f"solved in {minutes} minutes and {seconds} seconds; saved, opened again and seen Complete")
+        self.kill_without_a_copy(k)
+        with open(path, "rb") as file:
+            saved_bytes = file.read()
+        k = self.open_again(path, board_pixels, status_pixels)
+        self.undo_past_open(k, path, saved_bytes)
+        self.kill_without_a_copy(k)
+        print(f"solved in {minutes} minutes and {seconds} seconds; saved, opened again and seen Complete; "
+              "Undo past the Open saved under a new name")
+        before_open = os.path.join(self.home, "before-open.SUD")
+        killed_pixels, killed_seconds = self.play_and_kill(before_open)
+        self.restore_and_terminate(before_open, killed_pixels, killed_seconds)
+        self.decline_and_open(path, board_pixels)
+        print(f"killed at {killed_seconds} s on the clock and restored with Yes: the squares, the pause, the clock, "
+              "the file name and Undo came back; SIGTERM ended it without the save prompt, and No removed the copy")
 
     def fail(self, error):
         os.makedirs(self.artifacts, exist_ok=True)

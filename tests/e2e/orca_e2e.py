@@ -5,9 +5,9 @@ screen reader, played by keys alone.
 Run under an X server and a D-Bus session of its own (scripts/e2e runs it
 under xvfb-run and dbus-run-session). Starts Orca with its speech written to
 its log rather than spoken (orca_runner.py), starts Kadrel with a puzzle,
-plays six steps by keys (an arrow, Play, Ctrl+digit, Delete, Alt+digit,
-Pause) and checks what Orca said at each, printing it. Every wait polls
-Orca's log or the screen, with a time limit.
+plays seven steps by keys (an arrow, Play, H for a hint, Ctrl+digit,
+Delete, Alt+digit, Pause) and checks what Orca said at each, printing it.
+Every wait polls Orca's log or the screen, with a time limit.
 
 When Orca is not installed, or does not start, the stage is skipped with a
 message that says why (exit status 0); a step that is not heard as it should
@@ -223,6 +223,8 @@ class OrcaStage:
         self.step("Right", "Right", "Row 1, column 2, empty, candidates 1 2 4 9", others)
         self.step("Play (Tab to it, Space)", "space", "Row 1, column 2, empty, candidates 1 2 4 9", others,
                   tab_to="Play")
+        # The hint's sentence is a notification, read out as it appears.
+        self.step("H", "h", "notification Naked single: 5 is the only candidate left in row 5, column 5", others)
         self.step("Ctrl+4", "ctrl+4", "Row 1, column 2, 4", others)
         self.step("Delete", "Delete", "Row 1, column 2, empty, candidates 1 2 4 9", others)
         self.step("Alt+9", "alt+9", "Row 1, column 2, empty, candidates 1 2 4", others)

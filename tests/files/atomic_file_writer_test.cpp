@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -142,19 +143,47 @@ TEST_F(AtomicFileWriterTest, AReplacedFileKeepsItsPermissionsAndAReadOnlyOneIsKe
     }
 }
 
-// The temporary's name does not grow with the target's, so the longest
-// name a folder takes can be saved, new and over itself.
-TEST_F(AtomicFileWriterTest, EveryNameTheFolderTakesCanBeSaved)
+// The temporary is named after its target, ".NAME.XXXXXX.tmp", so a user
+// who finds one knows what it is; a name too long for that is shortened at
+// a character's start, so the longest name a folder takes can still be
+// saved, new and over itself.
+TEST_F(AtomicFileWriterTest, TheTemporaryIsNamedAfterItsTargetAndEveryNameCanBeSaved)
 {
-    for (std::size_t length : {1u, 234u, 255u}) {
-        SCOPED_TRACE("a name of " + std::to_string(length) + " bytes");
-        const std::string name(length, 'n');
-        const std::string path = folder.Path(name);
+    const std::string e = "\xC3\xA9";  // é, two bytes
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string stem;  // the temporary's name before its six random characters
+    };
+    const Case cases[] = {
+        {"a board", "Game 1.SUD", ".Game 1.SUD."},
+        {"a name of one byte", "n", ".n."},
+        {"a name that just fits", std::string(243, 'n'), "." + std::string(243, 'n') + "."},
+        {"the longest name", std::string(255, 'n'), "." + std::string(243, 'n') + "."},
+        {"cut before a two-byte character", std::string(242, 'n') + e + "x", "." + std::string(242, 'n') + "."},
+        {"cut after a two-byte character", std::string(241, 'n') + e + "xx", "." + std::string(241, 'n') + e + "."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.Path(c.file);
         ASSERT_TRUE(WriteFileAtomically(path, kOld).ok);
-        const FileResult result = WriteFileAtomically(path, kNew);
+        std::vector<std::string> whileWriting;
+        const FileResult result = WriteFileAtomically(path, kNew, [&](WriteStep s) {
+            if (s == WriteStep::Write)
+                whileWriting = FolderEntries(folder.Path());
+            return 0;
+        });
         EXPECT_TRUE(result.ok) << result.message;
         EXPECT_EQ(ReadBytes(path), kNew);
-        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{name});
+        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{c.file});
+
+        ASSERT_EQ(whileWriting.size(), 2u);
+        const std::string& temporary = whileWriting[0] == c.file ? whileWriting[1] : whileWriting[0];
+        EXPECT_EQ(temporary.size(), c.stem.size() + kTemporaryRandomLength + 4) << temporary;
+        EXPECT_EQ(temporary.rfind(c.stem, 0), 0u) << temporary;
+        EXPECT_EQ(temporary.substr(temporary.size() - 4), ".tmp");
+        for (char ch : temporary.substr(c.stem.size(), kTemporaryRandomLength))
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(ch))) << temporary;
         std::remove(path.c_str());
     }
 }
@@ -229,7 +258,7 @@ TEST_F(AtomicFileWriterTest, TwoSavesAtOnceDoNotShareATemporary)
     EXPECT_TRUE(inner.ok);
     EXPECT_TRUE(outer.ok);
     ASSERT_EQ(seenWhileWriting.size(), 1u);
-    EXPECT_EQ(seenWhileWriting[0].rfind(kTemporaryPrefix, 0), 0u) << seenWhileWriting[0];
+    EXPECT_EQ(seenWhileWriting[0].rfind(".x.SUD.", 0), 0u) << seenWhileWriting[0];
     EXPECT_EQ(ReadBytes(path), kOld);  // the outer save renamed last
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"x.SUD"});
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,6 +110,32 @@ struct Square {
     const char* visible;
 };
 
+// A board file with all 81 square sections in the writer's order, after
+// `general` (the whole GENERAL section, or nothing). A square named in
+// `squares` is written as the text given there, header included; every
+// other holds SELECTED=0, GIVEN=0 and VISIBLE=111111111.
+std::string WholeFile(const std::string& general, const std::map<std::string, std::string>& squares = {},
+                      const std::string& end = "\r\n")
+{
+    std::string text = general;
+    for (int b = 0; b < 9; ++b)
+        for (int c = 0; c < 9; ++c) {
+            const std::string name = SquareSectionName(b, c);
+            const auto own = squares.find(name);
+            text += own != squares.end() ? own->second
+                                         : "[" + name + "]" + end + "SELECTED=0" + end + "GIVEN=0" + end +
+                                               "VISIBLE=111111111" + end;
+        }
+    return text;
+}
+
+std::string LowerCase(std::string text)
+{
+    for (char& ch : text)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
+}
+
 struct AcceptedCase {
     const char* name;
     std::string file;
@@ -116,22 +144,39 @@ struct AcceptedCase {
     std::vector<Square> squares;  // every other square is empty, not given, all candidates
 };
 
+// Values read as the profile functions read them, in files of all 81
+// squares (or of GENERAL alone).
 const std::vector<AcceptedCase> kAcceptedCases = {
     {"general section alone", "[GENERAL]\r\n", 0, 0, {}},
-    {"square section without keys", "[DIGIT(4,4)]\r\n", 0, 0, {}},
-    {"names in lower case", "[general]\r\nmode=1\r\ntime=60000\r\n[digit(0,0)]\r\nselected=5\r\ngiven=1\r\nvisible=111101111\r\n",
+    {"no general section", WholeFile(""), 0, 0, {}},
+    {"a square section without keys", WholeFile("", {{"DIGIT(4,4)", "[DIGIT(4,4)]\r\n"}}), 0, 0, {}},
+    {"names in lower case",
+     LowerCase(WholeFile("[GENERAL]\r\nMODE=1\r\nTIME=60000\r\n",
+                         {{"DIGIT(0,0)", "[DIGIT(0,0)]\r\nSELECTED=5\r\nGIVEN=1\r\nVISIBLE=111101111\r\n"}})),
      1, 60000, {{0, 0, 5, 1, "111101111"}}},
-    {"VISIBLE of 1, x, 1", "[DIGIT(2,3)]\r\nVISIBLE=1x1\r\n", 0, 0, {{2, 3, 0, 0, "101000000"}}},
-    {"VISIBLE of ten characters", "[DIGIT(2,3)]\r\nVISIBLE=0101010101\r\n", 0, 0, {{2, 3, 0, 0, "010101010"}}},
-    {"VISIBLE empty", "[DIGIT(2,3)]\r\nVISIBLE=\r\n", 0, 0, {{2, 3, 0, 0, "000000000"}}},
-    {"a value that is not a number gives the default", "[GENERAL]\r\nMODE=two\r\n[DIGIT(1,1)]\r\nSELECTED=abc\r\n",
-     0, 0, {}},
-    {"a number followed by letters", "[DIGIT(1,1)]\r\nSELECTED=7th\r\nGIVEN=1st\r\n", 0, 0, {{1, 1, 7, 1, "111111111"}}},
+    {"VISIBLE of 1, x, 1", WholeFile("", {{"DIGIT(2,3)", "[DIGIT(2,3)]\r\nVISIBLE=1x1\r\n"}}), 0, 0,
+     {{2, 3, 0, 0, "101000000"}}},
+    {"VISIBLE of ten characters", WholeFile("", {{"DIGIT(2,3)", "[DIGIT(2,3)]\r\nVISIBLE=0101010101\r\n"}}), 0, 0,
+     {{2, 3, 0, 0, "010101010"}}},
+    {"VISIBLE empty", WholeFile("", {{"DIGIT(2,3)", "[DIGIT(2,3)]\r\nVISIBLE=\r\n"}}), 0, 0,
+     {{2, 3, 0, 0, "000000000"}}},
+    {"a value that is not a number gives the default",
+     WholeFile("[GENERAL]\r\nMODE=two\r\n", {{"DIGIT(1,1)", "[DIGIT(1,1)]\r\nSELECTED=abc\r\n"}}), 0, 0, {}},
+    {"a number followed by letters", WholeFile("", {{"DIGIT(1,1)", "[DIGIT(1,1)]\r\nSELECTED=7th\r\nGIVEN=1st\r\n"}}),
+     0, 0, {{1, 1, 7, 1, "111111111"}}},
     {"time -1 is the largest time", "[GENERAL]\r\nTIME=-1\r\n", 0, 4294967295u, {}},
-    {"LF line ends, blanks and quotes", "[ GENERAL ]\n MODE = 2 \n[DIGIT(8,8)]\nSELECTED = \"9\"\n", 2, 0,
-     {{8, 8, 9, 0, "111111111"}}},
+    {"LF line ends, blanks and quotes",
+     WholeFile("[ GENERAL ]\n MODE = 2 \n",
+               {{"DIGIT(8,8)", "[DIGIT(8,8)]\nSELECTED = \"9\"\nGIVEN = '0'\nVISIBLE = 111111111 \n"}}, "\n"),
+     2, 0, {{8, 8, 9, 0, "111111111"}}},
     {"other sections are ignored", "[OTHER]\r\nMODE=3\r\n[GENERAL]\r\nMODE=3\r\n", 3, 0, {}},
     {"a byte order mark before GENERAL", "\xEF\xBB\xBF[GENERAL]\r\nMODE=1\r\nTIME=60000\r\n", 1, 60000, {}},
+    {"the first of two equal sections counts",
+     WholeFile("", {{"DIGIT(0,0)", "[DIGIT(0,0)]\r\nSELECTED=4\r\n[digit(0,0)]\r\nSELECTED=6\r\nGIVEN=1\r\n"}}), 0, 0,
+     {{0, 0, 4, 0, "111111111"}}},
+    {"squares in another order, with keys of their own",
+     "[DIGIT(8,8)]\r\nSELECTED=3\r\n" + WholeFile("", {{"DIGIT(8,8)", ""}}) + "[GENERAL]\r\nMODE=1\r\n", 1, 0,
+     {{8, 8, 3, 0, "111111111"}}},
 };
 
 TEST_F(BoardFileLoadTest, FilesWithMissingOrOddKeysLoad)
@@ -183,13 +228,14 @@ const std::vector<RefusedCase> kRefusedCases = {
      kNotBoard + "section GENERAL, key MODE has the value 4, which is outside 0 to 3."},
     {"mode -1", Kind::Text, "[GENERAL]\r\nMODE=-1\r\n",
      kNotBoard + "section GENERAL, key MODE has the value -1, which is outside 0 to 3."},
-    {"selected 12", Kind::Text, "[DIGIT(3,4)]\r\nSELECTED=12\r\n",
+    {"selected 12", Kind::Text, WholeFile("", {{"DIGIT(3,4)", "[DIGIT(3,4)]\r\nSELECTED=12\r\n"}}),
      kNotBoard + "section DIGIT(3,4), key SELECTED has the value 12, which is outside 0 to 9."},
-    {"selected -1", Kind::Text, "[DIGIT(0,0)]\r\nSELECTED=-1\r\n",
+    {"selected -1", Kind::Text, WholeFile("", {{"DIGIT(0,0)", "[DIGIT(0,0)]\r\nSELECTED=-1\r\n"}}),
      kNotBoard + "section DIGIT(0,0), key SELECTED has the value -1, which is outside 0 to 9."},
-    {"given 2", Kind::Text, "[DIGIT(8,8)]\r\nGIVEN=2\r\n",
+    {"given 2", Kind::Text,
+     WholeFile("", {{"DIGIT(8,8)", "[DIGIT(8,8)]\r\nSELECTED=0\r\nGIVEN=2\r\nVISIBLE=111111111\r\n"}}),
      kNotBoard + "section DIGIT(8,8), key GIVEN has the value 2, which is outside 0 to 1."},
-    {"given -1", Kind::Text, "[digit(5,2)]\r\ngiven=-1\r\n",
+    {"given -1", Kind::Text, WholeFile("", {{"DIGIT(5,2)", "[digit(5,2)]\r\ngiven=-1\r\n"}}),
      kNotBoard + "section DIGIT(5,2), key GIVEN has the value -1, which is outside 0 to 1."},
     {"missing file", Kind::Missing, "", ""},
     {"a folder", Kind::Folder, "", ": it is a folder, not a file."},
@@ -255,6 +301,62 @@ TEST_F(BoardFileLoadTest, DamageInTheLastSquareRefusesTheWholeFile)
     EXPECT_EQ(result.message,
               "\"" + path + "\" is not a board file: section DIGIT(8,8), key GIVEN has the value 5, which is outside 0 to 1.");
     EXPECT_EQ(DescribeBoard(board), before);
+}
+
+// A board file cut short, as by a copy or download that stopped or a full
+// disk, is refused whole: loading its first part with defaults for the
+// rest would lose the rest for good at the next save.
+TEST_F(BoardFileLoadTest, AFileCutShortIsRefusedAsIncomplete)
+{
+    Board saved;
+    std::mt19937 random(11);
+    FillRandomly(saved, random, 75000);
+    const std::string path = folder.Path("x.SUD");
+    ASSERT_TRUE(SaveToFile(saved, path).ok);
+    const std::string whole = ReadBytes(path);
+    const std::size_t lastVisible = whole.rfind("VISIBLE=");
+    const std::size_t square44 = whole.find("[DIGIT(4,4)]");
+    const std::size_t square45 = whole.find("[DIGIT(4,5)]");
+    const std::string incomplete = "\"" + path + "\" is incomplete: ";
+    const std::string cutShort = ". It was probably cut short, by a copy or download that stopped or by a full disk.";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;  // empty: the file loads
+    };
+    const Case cases[] = {
+        {"the whole file", whole, ""},
+        {"cut after the last value, before its line end", whole.substr(0, whole.size() - 2), ""},
+        {"one square section missing", whole.substr(0, square44) + whole.substr(square45),
+         incomplete + "it holds 80 of the 81 squares of a board" + cutShort},
+        {"cut in the middle of a later header", whole.substr(0, whole.find("[DIGIT(6,0)]") + 7),
+         incomplete + "it holds 54 of the 81 squares of a board" + cutShort},
+        {"the last line cut in the middle of a key", whole.substr(0, lastVisible + 3),
+         incomplete + "its last square, section DIGIT(8,8), has no VISIBLE key, which every other square has" +
+             cutShort},
+        {"the last section without its last key", whole.substr(0, lastVisible),
+         incomplete + "its last square, section DIGIT(8,8), has no VISIBLE key, which every other square has" +
+             cutShort},
+        {"the last line cut in the middle of its value", whole.substr(0, lastVisible + 12),
+         incomplete + "the file ends in the VISIBLE value of its last square, section DIGIT(8,8), after 4 of its 9 "
+                      "characters" + cutShort},
+        {"no square sections: GENERAL alone", whole.substr(0, whole.find("[DIGIT(0,0)]")), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.bytes);
+        Board board;
+        MakeBusy(board);
+        const std::string before = DescribeBoard(board);
+        const FileResult result = LoadFromFile(board, path);
+        EXPECT_EQ(result.message, c.message);
+        if (c.message.empty()) {
+            EXPECT_TRUE(result.ok);
+            EXPECT_EQ(board.GetTime(), 75000u);
+        } else {
+            EXPECT_EQ(DescribeBoard(board), before);
+        }
+    }
 }
 
 TEST_F(BoardFileLoadTest, DevicesAndUnreadableFilesAreRefused)

@@ -80,6 +80,9 @@ TEST(BoardOrPuzzleFileTest, OpensABoardOrAPuzzleOrSaysWhyNeither)
          kNoBoard + "\n\nIt is not a puzzle text either. " + kNoSquares},
         {"a board file with a fault", "fault.SUD", "[GENERAL]\nMODE=7\n", OpenedFile::Kind::Refused,
          "is not a board file: section GENERAL, key MODE has the value 7, which is outside 0 to 3."},
+        {"a board file cut short", "cut.SUD", ReadBytes(board).substr(0, 1000), OpenedFile::Kind::Refused,
+         "is incomplete: it holds 18 of the 81 squares of a board. It was probably cut short, by a copy or "
+         "download that stopped or by a full disk."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,16 @@
 #include "files/profile_file.h"
+#include "files/profile_document.h"
+#include "files/profile_scan.h"
 #include "files/profile_store.h"
 #include "tests/files/saving_user.h"
 #include "tests/files/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -79,14 +84,49 @@ protected:
     TempFolder folder;
 };
 
+// One key of one section, read the way a board is read: in one pass.
+class OneKeyScan : public ProfileScan {
+public:
+    OneKeyScan(std::string_view section, std::string_view key) : section_(section), key_(key) {}
+    int SectionCount() const override { return 1; }
+    int WhichSection(std::string_view name) const override { return SameName(name, section_) ? 0 : kUnwanted; }
+    int WhichKey(int, std::string_view name) const override { return SameName(name, key_) ? 0 : kUnwanted; }
+    void FoundSection(int, std::size_t) override {}
+    void FoundKey(int, int, std::string_view value) override { found = std::string(value); }
+
+    std::optional<std::string> found;
+
+private:
+    static bool SameName(std::string_view a, std::string_view b)
+    {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    }
+    std::string section_, key_;
+};
+
+// The rules hold alike for the three readers: the store reading one key
+// (through its index of the file), the document an edit works on, and a
+// scan of many keys in one pass.
 TEST_F(ProfileFileTest, ReadingRulesHoldForEveryLineEnd)
 {
     const std::string path = folder.Path("read.ini");
     for (const char* end : {"\r\n", "\n", "\r"}) {
         for (const ReadCase& c : kReadCases) {
             SCOPED_TRACE(std::string(c.name) + (end[0] == '\n' ? " (LF)" : end[1] ? " (CR LF)" : " (CR)"));
-            WriteBytes(path, WithLineEnds(c.file, end));
+            const std::string text = WithLineEnds(c.file, end);
+            WriteBytes(path, text);
             EXPECT_EQ(ReadProfileString(path, c.section, c.key, c.fallback), c.expected);
+
+            const ProfileDocument document(text);
+            const std::optional<std::string_view> inDocument = document.Find(c.section, c.key);
+            EXPECT_EQ(std::string(inDocument.value_or(c.fallback).substr(0, kMaxProfileValueLength)), c.expected)
+                << "as the document reads it";
+            OneKeyScan scan(c.section, c.key);
+            ScanProfile(text, scan);
+            EXPECT_EQ(scan.found.value_or(c.fallback).substr(0, kMaxProfileValueLength), c.expected)
+                << "as a scan reads it";
         }
     }
 }

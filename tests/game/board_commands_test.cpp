@@ -7,6 +7,7 @@
 #include "logic/generator.h"
 #include "tests/board/sample_puzzle.h"
 #include "tests/game/fake_shell.h"
+#include "tests/board/grid_text.h"
 #include "tests/files/board_state.h"
 #include "tests/files/temp_folder.h"
 
@@ -184,8 +185,10 @@ TEST_F(BoardCommandsTest, SaveChangesPromptGuardsEveryCommand)
 TEST_F(BoardCommandsTest, StateAfterEachFileCommand)
 {
     const std::string paused = WriteBoardFile("paused.SUD", BoardMode::Paused, 42000);
-    const std::string squaresOnly = folder.Path("squares-only.SUD");
-    WriteBytes(squaresOnly, "[DIGIT(2,2)]\r\nSELECTED=7\r\nGIVEN=1\r\n");
+    // A board file whose GENERAL section is gone: the squares alone.
+    const std::string squaresOnly = WriteBoardFile("squares-only.SUD", BoardMode::Playing, 5000);
+    const std::string squares = ReadBytes(squaresOnly);
+    WriteBytes(squaresOnly, squares.substr(squares.find("[DIGIT(0,0)]")));
     const std::string puzzleText = folder.Path("puzzle.sdk");
     WriteBytes(puzzleText, std::string(kPuzzleLine) + "\n");
     struct Case {
@@ -345,8 +348,12 @@ TEST_F(BoardCommandsTest, OpenShowsTheFilesModeAndTime)
 // Whatever the file's fault, the message names it and nothing else happens.
 TEST_F(BoardCommandsTest, ARefusedOpenChangesNothing)
 {
-    const std::string outOfRange = folder.Path("range.SUD");
-    WriteBytes(outOfRange, "[GENERAL]\r\nMODE=1\r\n[DIGIT(0,0)]\r\nSELECTED=12\r\n");
+    const std::string outOfRange = WriteBoardFile("range.SUD", BoardMode::Playing, 5000);
+    std::string bytes = ReadBytes(outOfRange);
+    WriteBytes(outOfRange, bytes.replace(bytes.find("SELECTED=0"), 10, "SELECTED=12"));
+    const std::string cutShort = WriteBoardFile("cut.SUD", BoardMode::Playing, 5000);
+    bytes = ReadBytes(cutShort);
+    WriteBytes(cutShort, bytes.substr(0, bytes.size() / 2));
     const std::string notABoard = folder.Path("notes.txt");
     WriteBytes(notABoard, "shopping list\r\nmilk\r\n");
     const std::string empty = folder.Path("empty.txt");
@@ -369,6 +376,7 @@ TEST_F(BoardCommandsTest, ARefusedOpenChangesNothing)
         {"a puzzle text one square short", shortPuzzle,
          "\"" + shortPuzzle + "\" is not a puzzle text. Line 1 holds only 80 squares. A puzzle has 81."},
         {"a value out of range", outOfRange, "\"" + outOfRange + "\" is not a board file"},
+        {"a board file cut short", cutShort, "\"" + cutShort + "\" is incomplete: it holds 41 of the 81 squares"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -433,12 +441,27 @@ TEST_F(BoardCommandsTest, OpenOfAPuzzleTextStartsItAsANewUnsavedBoard)
         EXPECT_EQ(ReadBytes(path), c.text);
 
         // Save asks for a board file's name instead of writing over the text,
-        // starting in the text's folder.
+        // offering the puzzle's own name as a board file, beside the text.
         rig.shell.calls.clear();
         rig.Script({""});
         EXPECT_FALSE(rig.commands.OnBoardSave());
-        EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog at " + folder.Path() + "/ cancelled"});
+        const std::string offered = folder.Path(std::filesystem::path(c.fileName).stem().string() + ".SUD");
+        EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog at " + offered + " cancelled"});
         EXPECT_EQ(ReadBytes(path), c.text);
+    }
+
+    // A text whose own name is a board file's is offered no name: Save must
+    // not offer to write over it.
+    const std::string named = folder.Path("text.SUD");
+    WriteBytes(named, std::string(kPuzzleLine) + "\n");
+    Rig rig;
+    rig.Script({named, ""});
+    rig.commands.OnBoardOpen();
+    ASSERT_EQ(WritePuzzleText(rig.board.Givens()), kPuzzleLine);
+    rig.shell.calls.clear();
+    EXPECT_FALSE(rig.commands.OnBoardSave());
+    EXPECT_EQ(rig.shell.calls, std::vector<std::string>{"save dialog at " + folder.Path() + "/ cancelled"});
+    {
     }
 }
 
@@ -487,6 +510,78 @@ TEST_F(BoardCommandsTest, UndoAfterOpenBringsBackTheEarlierBoardAndKeepsTheFiles
     EXPECT_EQ(rig.shell.status[0], "Setup");
     EXPECT_FALSE(rig.shell.clockRunning);
     EXPECT_EQ(rig.board.GetHistorySize(), 1);
+}
+
+// Undo past an Open brings back the board from before it together with that
+// board's file name, so Save writes it where it belongs (or asks where), and
+// never over the file just opened.
+TEST_F(BoardCommandsTest, SaveAfterUndoPastAnOpenWritesTheEarlierBoardsOwnFile)
+{
+    const std::string opened = WriteBoardFile("opened.SUD", BoardMode::Playing, 42000);
+    const std::string openedBytes = ReadBytes(opened);
+    const std::string named = folder.Path("named.SUD");
+    const std::string puzzle = folder.Path("puzzle.sdk");
+    WriteBytes(puzzle, std::string(kPuzzleLine) + "\n");
+    const std::string chosen = folder.Path("chosen.SUD");
+    struct Case {
+        const char* name;
+        std::function<void(Rig&)> makeBoard;  // the board that the Open replaces, modified
+        std::vector<std::string> saveDialog;  // what Save's dialog is answered, if it shows
+        std::string savedTo;
+    };
+    const Case cases[] = {
+        {"a new board",
+         [](Rig& r) {
+             r.board.LeftClick(0, 0, 4);
+             r.board.LeftClick(4, 4, 2);
+         },
+         {chosen}, chosen},
+        {"a named board",
+         [&](Rig& r) {
+             r.board.LeftClick(0, 0, 4);
+             r.Script({named});
+             ASSERT_TRUE(r.commands.OnBoardSaveAs());
+             r.board.LeftClick(4, 4, 2);
+         },
+         {}, named},
+        {"a board opened from puzzle text",
+         [&](Rig& r) {
+             r.Script({puzzle});
+             r.commands.OnBoardOpen();
+             ASSERT_EQ(r.board.GetDigit(0, 0), 5);
+             r.board.LeftClick(0, 2, 3);
+             r.board.LeftClick(8, 8, 0);
+         },
+         {chosen}, chosen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(named);
+        std::filesystem::remove(chosen);
+        Rig rig;
+        c.makeBoard(rig);
+        const std::string nameBefore = rig.board.GetFileName();
+        rig.Script({"No", opened});
+        rig.commands.OnBoardOpen();
+        ASSERT_EQ(rig.board.GetFileName(), opened);
+        ASSERT_EQ(rig.board.GetDigit(2, 2), 7);
+
+        rig.commands.OnBoardUndo();
+        EXPECT_EQ(rig.board.GetFileName(), nameBefore);
+        EXPECT_NE(rig.board.GetDigit(2, 2), 7);
+        rig.shell.calls.clear();
+        rig.Script(c.saveDialog);
+        EXPECT_TRUE(rig.commands.OnBoardSave());
+
+        EXPECT_TRUE(rig.shell.answers.empty());
+        EXPECT_EQ(rig.shell.CallsOf({"save dialog"}).size(), c.saveDialog.size());
+        EXPECT_EQ(rig.board.GetFileName(), c.savedTo);
+        Board saved;
+        ASSERT_TRUE(LoadFromFile(saved, c.savedTo).ok);
+        EXPECT_EQ(GridText(saved), GridText(rig.board));
+        EXPECT_EQ(ReadBytes(opened), openedBytes);
+        EXPECT_EQ(ReadBytes(puzzle), std::string(kPuzzleLine) + "\n");
+    }
 }
 
 TEST_F(BoardCommandsTest, BoardMenuGreysRestartOutsidePlayingAndUndoWithoutHistory)

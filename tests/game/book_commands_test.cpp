@@ -89,4 +89,71 @@ TEST_F(BookCommandsTest, OpenStartsInTheBookOnAFreshRun)
     EXPECT_EQ(shell.calls, std::vector<std::string>{"open dialog at " + Book() + "/ cancelled"});
 }
 
+TEST_F(BookCommandsTest, ABookPuzzleOpensAsANewSetupBoardThatSavesOutsideTheBook)
+{
+    const std::string puzzles[] = {
+        "...7.1....7952.34..13..........4.5...9.....1....2..4...2.6..1.95.........374..2..",
+        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
+    };
+    WriteBytes(Book() + "/expert/expert-01.sdk", "# Kadrel Puzzle Book\n" + std::string(puzzles[0]) + "\n");
+    WriteBytes(Book() + "/expert/expert-02.sdk", "# Kadrel Puzzle Book\n" + std::string(puzzles[1]) + "\n");
+    game.OnModePlay();
+
+    EXPECT_TRUE(commands.OpenPath(Book() + "/expert/expert-02.sdk"));
+
+    EXPECT_EQ(WritePuzzleText(board.Givens()), puzzles[1]);
+    EXPECT_EQ(board.GetMode(), BoardMode::Setup);
+    EXPECT_EQ(board.GetFileName(), "");
+    EXPECT_TRUE(shell.CallsOf({"error"}).empty());
+    // Save offers the puzzle's name in the user's own folder.
+    shell.calls.clear();
+    Script({""});
+    EXPECT_FALSE(commands.OnBoardSave());
+    EXPECT_EQ(shell.calls, std::vector<std::string>{"save dialog at " + Own() + "/expert-02.SUD cancelled"});
+}
+
+// After a save, the next puzzle is offered where that save went; a board
+// that no longer holds the puzzle's givens is offered no name.
+TEST_F(BookCommandsTest, SaveOffersThePuzzlesNameWhereTheUserLastSaved)
+{
+    const std::string elsewhere = folder.Path("elsewhere");
+    fs::create_directories(elsewhere);
+    WriteBytes(Book() + "/expert/expert-01.sdk",
+               "...7.1....7952.34..13..........4.5...9.....1....2..4...2.6..1.95.........374..2..\n");
+    Script({elsewhere + "/first.SUD"});
+    ASSERT_TRUE(commands.OnBoardSaveAs());
+    board.SetModified(false);
+    ASSERT_TRUE(commands.OpenPath(Book() + "/expert/expert-01.sdk"));
+    struct Step {
+        const char* name;
+        void (*change)(Board&);
+        std::string offered;
+    };
+    const Step steps[] = {
+        {"the puzzle as opened", [](Board&) {}, elsewhere + "/expert-01.SUD"},
+        {"a given added",
+         [](Board& b) {
+             for (int candidate = 0; candidate < 9; ++candidate)
+                 if (b.IsVisible(0, 0, candidate))
+                     return b.LeftClick(0, 0, candidate);
+         },
+         elsewhere + "/"},
+        {"the given undone", [](Board& b) { b.Undo(); }, elsewhere + "/expert-01.SUD"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(board);
+        shell.calls.clear();
+        Script({""});
+        EXPECT_FALSE(commands.OnBoardSaveAs());
+        EXPECT_EQ(shell.calls, std::vector<std::string>{"save dialog at " + step.offered + " cancelled"});
+    }
+    Script({"No"});
+    commands.OnBoardNew();
+    shell.calls.clear();
+    Script({""});
+    EXPECT_FALSE(commands.OnBoardSaveAs());
+    EXPECT_EQ(shell.calls, std::vector<std::string>{"save dialog at " + elsewhere + "/ cancelled"}) << "after New";
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/hint.h"
 #include "game/shell.h"
 #include "board/board.h"
 #include "files/puzzle_collection.h"
+#include "logic/step_notation.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +14,10 @@
 #include <vector>
 
 // A scripted Shell. Prompts and file dialogs take their answers, in order,
-// from `answers`: "Yes", "No" or "Cancel" for the save-changes prompt, a
-// path or "" (cancelled) for a file dialog, a puzzle's number (from 1) or ""
-// (cancelled) for the chooser of a collection. Every call is recorded as a line
+// from `answers`: "Yes", "No" or "Cancel" for the save-changes prompt,
+// "Yes", "No" or "Later" for the restore question, a path or "" (cancelled)
+// for a file dialog, a puzzle's number (from 1) or "" (cancelled) for the
+// chooser of a collection. Every call is recorded as a line
 // of text, and the resulting state (status texts, pressed and enabled
 // buttons and menu items, the clock, the clipboard) is kept for easy checks.
 class FakeShell : public Shell {
@@ -57,6 +60,17 @@ public:
             return SaveAnswer::No;
         EXPECT_EQ(answer, "Cancel") << "the prompt answers Yes, No or Cancel";
         return SaveAnswer::Cancel;
+    }
+    RestoreAnswer AskRestoreBoard() override
+    {
+        const std::string answer = NextAnswer("restore question");
+        calls.push_back("restore question " + answer);
+        if (answer == "Yes")
+            return RestoreAnswer::Yes;
+        if (answer == "No")
+            return RestoreAnswer::No;
+        EXPECT_EQ(answer, "Later") << "the restore question answers Yes, No or Later";
+        return RestoreAnswer::Later;
     }
     std::optional<std::string> ChooseOpenPath(const std::string& startAt) override
     {
@@ -121,6 +135,55 @@ public:
         calls.push_back("clock stop");
         clockRunning = false;
     }
+    void ShowHint(const Hint& hint) override
+    {
+        calls.push_back("hint " + Describe(hint));
+        hintShown = true;
+    }
+    void ClearHint() override
+    {
+        calls.push_back("hint cleared");
+        hintShown = false;
+    }
+    void WarnAboutGivens(GivensVerdict::Solutions solutions) override
+    {
+        calls.push_back(std::string("givens warning ") + SolutionsWord(solutions));
+    }
+
+    // A hint in the notation of steps, never in words: "step hidden single
+    // r4c6=7", "mistake wrong digit r1c4 2", "verdict one hidden single solved".
+    static std::string Describe(const Hint& hint)
+    {
+        switch (hint.kind) {
+        case Hint::Kind::Mistake:
+            return std::string("mistake ") +
+                   (hint.mistake.kind == Mistake::Kind::WrongDigit ? "wrong digit " : "hidden candidate ") +
+                   SquareToken(hint.mistake.square) + " " + std::to_string(hint.mistake.digit);
+        case Hint::Kind::Step:
+            return std::string("step ") + TechniqueKey(hint.step.technique) + " " + EffectTokens(hint.step);
+        case Hint::Kind::NoStep:
+            return "no step";
+        case Hint::Kind::Filled:
+            return "filled";
+        case Hint::Kind::Verdict: {
+            std::string verdict = std::string("verdict ") + SolutionsWord(hint.verdict.solutions);
+            if (hint.verdict.solutions == GivensVerdict::Solutions::One)
+                verdict += std::string(" ") + TechniqueKey(hint.verdict.hardest) +
+                           (hint.verdict.solvedByLogic ? " solved" : " stuck");
+            return verdict;
+        }
+        }
+        return "?";
+    }
+    static const char* SolutionsWord(GivensVerdict::Solutions solutions)
+    {
+        switch (solutions) {
+        case GivensVerdict::Solutions::None: return "none";
+        case GivensVerdict::Solutions::One: return "one";
+        case GivensVerdict::Solutions::Several: return "several";
+        }
+        return "?";
+    }
 
     // Only the calls that start with one of these words, in order.
     std::vector<std::string> CallsOf(const std::vector<std::string>& words) const
@@ -143,6 +206,7 @@ public:
     std::map<int, bool> menuEnabled;
     std::string clipboard;  // what ClipboardText gives
     bool clockRunning = false;
+    bool hintShown = false;
     bool ended = false;
     int waitDepth = 0;
 

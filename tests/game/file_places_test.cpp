@@ -12,7 +12,7 @@
 namespace {
 
 struct Event {
-    enum class Kind { Chosen, Named } kind;
+    enum class Kind { Chosen, Named, Saved } kind;
     std::string path;
 };
 
@@ -24,6 +24,23 @@ Event Chosen(std::string path)
 Event Named(std::string path)
 {
     return {Event::Kind::Named, std::move(path)};
+}
+
+Event Saved(std::string path)
+{
+    return {Event::Kind::Saved, std::move(path)};
+}
+
+void Note(FilePlaces& places, const std::vector<Event>& events)
+{
+    for (const Event& event : events) {
+        if (event.kind == Event::Kind::Chosen)
+            places.NoteChosen(event.path);
+        else if (event.kind == Event::Kind::Named)
+            places.NoteFileName(event.path);
+        else
+            places.NoteSaved(event.path);
+    }
 }
 
 struct StartCase {
@@ -57,14 +74,40 @@ TEST(FilePlaces, StartsOpenInTheBookUntilABoardHasAFileNameAndSaveNeverThere)
     for (const StartCase& test : cases) {
         SCOPED_TRACE(test.name);
         FilePlaces places(test.book, "/home/u/Documents");
-        for (const Event& event : test.events) {
-            if (event.kind == Event::Kind::Chosen)
-                places.NoteChosen(event.path);
-            else
-                places.NoteFileName(event.path);
-        }
+        Note(places, test.events);
         EXPECT_EQ(places.OpenStart(test.fileName), test.openStart);
         EXPECT_EQ(places.SaveStart(test.fileName), test.saveStart);
+    }
+}
+
+// A board without a file name, such as a puzzle from the book, is offered
+// under its puzzle's name where the user last saved, never in the book.
+TEST(FilePlaces, OffersAPuzzlesNameWhereTheUserLastSaved)
+{
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+        const char* fileName;
+        const char* suggested;
+        const char* saveStart;
+    };
+    const Case cases[] = {
+        {"a book puzzle, never saved: the documents", {Chosen("/book/expert/expert-07.sdk")}, "", "expert-07.SUD",
+         "/home/u/Documents/expert-07.SUD"},
+        {"a book puzzle after a save: where that went",
+         {Saved("/x/a.SUD"), Chosen("/book/expert/expert-07.sdk")}, "", "expert-07.SUD", "/x/expert-07.SUD"},
+        {"a board opened, not saved, then a book puzzle",
+         {Named("/y/b.SUD"), Chosen("/book/easy/easy-02.sdk")}, "", "easy-02.SUD", "/home/u/Documents/easy-02.SUD"},
+        {"a puzzle text from elsewhere: beside it", {Chosen("/dl/p.sdk")}, "", "p.SUD", "/dl/p.SUD"},
+        {"no name to offer", {Saved("/x/a.SUD"), Chosen("/book/expert/expert-07.sdk")}, "", "", "/x/"},
+        {"a board with a file keeps it", {Chosen("/book/expert/expert-07.sdk")}, "/x/a.SUD", "expert-07.SUD",
+         "/x/a.SUD"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        FilePlaces places("/book", "/home/u/Documents");
+        Note(places, test.events);
+        EXPECT_EQ(places.SaveStart(test.fileName, test.suggested), test.saveStart);
     }
 }
 

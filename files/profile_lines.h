@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// How the lines of a profile file read, in one place for the document that
+// edits a profile and the index that only reads one: line ends are CR LF,
+// LF or CR; a header is "[name]" with blanks allowed around it and inside
+// the brackets, and text after the closing bracket ignored; a key line is
+// "key=value" with blanks around both ignored, unless its first character
+// other than a blank is ';' (a comment); one pair of quotes around a value
+// is removed. Names match without regard to the case of A-Z.
+//
+// The fuzzers run these loops on every byte they try, and count every
+// comparison a loop makes: searches go through memchr and memcmp.
+namespace profile_lines {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+inline bool IsBlank(char ch)
+{
+    return ch == ' ' || ch == '\t';
+}
+
+inline char Lower(char ch)
+{
+    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
+// Lower as a table, for loops over whole names.
+struct LowerTable {
+    unsigned char of[256] = {};
+    constexpr LowerTable()
+    {
+        for (int ch = 0; ch < 256; ++ch)
+            of[ch] = static_cast<unsigned char>((ch >= 'A' && ch <= 'Z') ? ch - 'A' + 'a' : ch);
+    }
+};
+inline constexpr LowerTable kLower{};
+
+bool EqualNoCase(std::string_view a, std::string_view b);
+std::string_view Trimmed(std::string_view text);
+
+// One line of a text: [begin, end) without its line break, which ends
+// before next.
+struct Line {
+    std::size_t begin = 0, end = 0, next = 0;
+};
+
+// Walks the lines of a text in order. Each byte is searched once for CR and
+// once for LF, so a text of lines ending in only one of them costs no more
+// than one of both.
+class LineScanner {
+public:
+    explicit LineScanner(std::string_view text, std::size_t at = 0);
+    // The next line; false at the end of the text.
+    bool Next(Line& line);
+
+private:
+    std::size_t Search(char ch) const;  // from at_
+
+    std::string_view text_;
+    std::size_t at_;
+    std::size_t nextCr_, nextLf_;  // where each was last found; stale once passed
+};
+
+// What a line is: a header with its section name, a key line with its key
+// (both trimmed) and where its value begins, or neither (blank, a comment,
+// or a line without '=').
+struct LineKind {
+    enum Kind { Other, Header, Key };
+    Kind kind = Other;
+    std::string_view name;
+    std::size_t valueBegin = 0;  // in the line, just after '='
+};
+LineKind Classify(std::string_view line);
+
+// The section name of a header line, or none when the line is not one.
+std::optional<std::string_view> HeaderName(std::string_view line);
+// The key of a key line, or none when the line is not one.
+std::optional<std::string_view> KeyOf(std::string_view line);
+// A key line's value from the text after its '=': blanks trimmed and one
+// pair of quotes removed.
+std::string_view ValueAfterEquals(std::string_view rest);
+std::string_view ValueOf(std::string_view line);
+
+}  // namespace profile_lines
