@@ -419,7 +419,9 @@ void MainWindow::OpenFile(const QString& path)
 
 void MainWindow::OpenPuzzleNumber(const QString& path, int number, const PuzzleGrid& givens)
 {
+    hints_->Clear();
     commands_->OpenPuzzleNumber(QFile::encodeName(path).toStdString(), number, givens);
+    CheckRecoveryCopySoon();
 }
 
 void MainWindow::OpenNewPuzzle(Level level, quint64 seed)

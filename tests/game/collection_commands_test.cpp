@@ -92,6 +92,10 @@ TEST_F(CollectionCommandsTest, OpenShowsTheChooserAfterThePromptAndStartsTheChos
         EXPECT_EQ(rig.board.GetMode(), BoardMode::Setup);
         EXPECT_EQ(rig.board.GetFileName(), "") << "Save asks for a name, never writes over the collection";
         EXPECT_EQ(rig.shell.status[0], "Setup");
+        // Save As offers the collection's name with the puzzle's number.
+        rig.shell.answers = {""};
+        EXPECT_FALSE(rig.commands.OnBoardSave());
+        EXPECT_EQ(rig.shell.calls.back(), "save dialog at " + folder.Path("forum-2.SUD") + " cancelled");
     }
 }
 
