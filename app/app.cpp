@@ -2,12 +2,11 @@
 
 #include "app/about_dialog.h"
 #include "app/main_window.h"
-#include "logic/generator.h"
 #include "app/session_end.h"
 #include "files/recovery_folder.h"
+#include "logic/generator.h"
 
 #include <QCoreApplication>
-
 
 #include <optional>
 #include <utility>
@@ -19,6 +18,12 @@ constexpr int kSplashMs = 3000;
 App::App(QString fileToOpen, QString puzzleLevel)
     : fileToOpen_(std::move(fileToOpen)), puzzleLevel_(std::move(puzzleLevel))
 {
+}
+
+void App::SetPuzzleNumber(int number, const PuzzleGrid& givens)
+{
+    puzzleNumber_ = number;
+    givens_ = givens;
 }
 
 bool App::InitInstance()
@@ -45,10 +50,12 @@ bool App::InitInstance()
             // over it only after the save-changes prompt.
             if ((!fileToOpen_.isEmpty() || !puzzleLevel_.isEmpty()) && !window.QuerySaveChanges())
                 return;
-            if (!fileToOpen_.isEmpty())
+            if (!fileToOpen_.isEmpty() && puzzleNumber_ > 0)
+                window.OpenPuzzleNumber(fileToOpen_, puzzleNumber_, givens_);
+            else if (!fileToOpen_.isEmpty())
                 window.OpenFile(fileToOpen_);
             else if (const std::optional<Level> level = LevelFromKey(puzzleLevel_.toStdString()))
-                window.OpenNewPuzzle(*level, FreshSeed());
+                window.OpenNewPuzzle(*level, puzzleSeed_ ? *puzzleSeed_ : FreshSeed());
         });
         window.exec();
         recovery.OnNormalEnd();  // nothing after KeepForNextStart
