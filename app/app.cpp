@@ -46,16 +46,17 @@ bool App::InitInstance()
         // over it; the question comes first, and the file opens after it.
         window.WhenShown([&window, &recovery, this] {
             recovery.OfferLeftCopies();
-            // A board restored just now has unsaved changes: the file opens
-            // over it only after the save-changes prompt.
-            if ((!fileToOpen_.isEmpty() || !puzzleLevel_.isEmpty()) && !window.QuerySaveChanges())
-                return;
-            if (!fileToOpen_.isEmpty() && puzzleNumber_ > 0)
-                window.OpenPuzzleNumber(fileToOpen_, puzzleNumber_, givens_);
-            else if (!fileToOpen_.isEmpty())
-                window.OpenFile(fileToOpen_);
-            else if (const std::optional<Level> level = LevelFromKey(puzzleLevel_.toStdString()))
+            // A board restored just now has unsaved changes: nothing opens
+            // over it before the save-changes prompt, which a new puzzle and
+            // a collection's puzzle ask by themselves.
+            if (!fileToOpen_.isEmpty()) {
+                if (puzzleNumber_ > 0)
+                    window.OpenPuzzleNumber(fileToOpen_, puzzleNumber_, givens_);
+                else if (window.QuerySaveChanges())
+                    window.OpenFile(fileToOpen_);
+            } else if (const std::optional<Level> level = LevelFromKey(puzzleLevel_.toStdString())) {
                 window.OpenNewPuzzle(*level, puzzleSeed_ ? *puzzleSeed_ : FreshSeed());
+            }
         });
         window.exec();
         recovery.OnNormalEnd();  // nothing after KeepForNextStart
