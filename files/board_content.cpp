@@ -1,5 +1,6 @@
 #include "files/board_content.h"
 
+#include "files/board_file_refusal.h"
 #include "files/profile_lines.h"
 #include "files/square_sections.h"
 
@@ -95,10 +96,13 @@ std::string SectionName(int square)
     return SquareSectionName(square / 9, square % 9);
 }
 
-FileResult Incomplete(const std::string& path, const std::string& what)
+FileResult Incomplete(const std::string& path, const Message& what)
 {
-    return FileResult::Failure(Quoted(path) + " is incomplete: " + what +
-                               ". It was probably cut short, by a copy or download that stopped or by a full disk.");
+    //: %1 is the file's path, %2 what is missing, such as "it holds 40 of the 81 squares of a board"
+    return FileResult::Failure(KADREL_TEXT("BoardFile", "\"%1\" is incomplete: %2. It was probably cut short, by a "
+                                                        "copy or download that stopped or by a full disk.")
+                                   .Arg(path)
+                                   .Arg(what));
 }
 
 // A file cut short keeps its first sections whole and loses the rest: some
@@ -119,7 +123,7 @@ FileResult CheckWhole(const BoardScan& scan, bool endsWithLineBreak, const std::
     if (found == 0)
         return FileResult::Success();  // another kind of file, or a board of GENERAL alone
     if (found < kSquares)
-        return Incomplete(path, "it holds " + std::to_string(found) + " of the 81 squares of a board");
+        return Incomplete(path, KADREL_TEXT("BoardFile", "it holds %1 of the 81 squares of a board").Arg(found));
 
     const BoardScan::Section& lastSection = scan.sections[last];
     for (int key : {kSelected, kGiven, kVisible}) {
@@ -127,8 +131,11 @@ FileResult CheckWhole(const BoardScan& scan, bool endsWithLineBreak, const std::
         for (int square = 0; square < kSquares && everyOther; ++square)
             everyOther = square == last || scan.sections[square].has[key];
         if (everyOther && !lastSection.has[key])
-            return Incomplete(path, "its last square, section " + SectionName(last) + ", has no " +
-                                        kSquareKeys[key] + " key, which every other square has");
+            //: %1 is a section's name, such as DIGIT(8,8); %2 a key's name, such as VISIBLE
+            return Incomplete(path, KADREL_TEXT("BoardFile", "its last square, section %1, has no %2 key, which every "
+                                                             "other square has")
+                                        .Arg(SectionName(last))
+                                        .Arg(kSquareKeys[key]));
     }
     if (!endsWithLineBreak && lastSection.has[kVisible] && lastSection.value[kVisible].size() < kVisibleLength) {
         bool everyOtherWhole = true;
@@ -136,9 +143,11 @@ FileResult CheckWhole(const BoardScan& scan, bool endsWithLineBreak, const std::
             everyOtherWhole = square == last || !scan.sections[square].has[kVisible] ||
                               scan.sections[square].value[kVisible].size() >= kVisibleLength;
         if (everyOtherWhole)
-            return Incomplete(path, "the file ends in the VISIBLE value of its last square, section " +
-                                        SectionName(last) + ", after " +
-                                        std::to_string(lastSection.value[kVisible].size()) + " of its 9 characters");
+            //: %1 is a section's name, such as DIGIT(8,8); VISIBLE is the key's name
+            return Incomplete(path, KADREL_TEXT("BoardFile", "the file ends in the VISIBLE value of its last square, "
+                                                             "section %1, after %2 of its 9 characters")
+                                        .Arg(SectionName(last))
+                                        .Arg(lastSection.value[kVisible].size()));
     }
     return FileResult::Success();
 }
@@ -146,9 +155,13 @@ FileResult CheckWhole(const BoardScan& scan, bool endsWithLineBreak, const std::
 FileResult OutOfRange(const std::string& path, const std::string& section, const char* key, int32_t value,
                       int highest)
 {
-    return FileResult::Failure(Quoted(path) + " is not a board file: section " + section + ", key " + key +
-                               " has the value " + std::to_string(value) + ", which is outside 0 to " +
-                               std::to_string(highest) + ".");
+    //: %1 is a section's name, %2 a key's name, %3 its value, %4 the highest it may be
+    return FileResult::Failure(NotABoardFile(
+        path, KADREL_TEXT("BoardFile", "section %1, key %2 has the value %3, which is outside 0 to %4")
+                  .Arg(section)
+                  .Arg(key)
+                  .Arg(value)
+                  .Arg(highest)));
 }
 
 // The rest of the program indexes candidates by digit and switches on the
@@ -179,8 +192,9 @@ FileResult ReadBoardContent(ProfileStore& store, bool endsWithLineBreak, const s
     for (const BoardScan::Section& section : scan.sections)
         holdsNoBoard = holdsNoBoard && !section.found;
     if (holdsNoBoard)
-        return FileResult::Failure(Quoted(path) +
-                                   " is not a board file: it has no GENERAL section and no DIGIT section.");
+        //: GENERAL and DIGIT are the names of sections in the file
+        return FileResult::Failure(
+            NotABoardFile(path, KADREL_TEXT("BoardFile", "it has no GENERAL section and no DIGIT section")));
     if (FileResult whole = CheckWhole(scan, endsWithLineBreak, path); !whole.ok)
         return whole;
 

@@ -3,6 +3,7 @@
 #include "view/board_accessible.h"
 #include "view/board_window.h"
 #include "view/square_words.h"
+#include "message/translated_text.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -31,7 +32,7 @@ QString SquareAccessible::text(QAccessible::Text t) const
     if (retiredReading_)
         return *retiredReading_;
     const Board& board = window_->GetBoard();
-    return QString::fromStdString(SquareReading(CellAt(board, square_), board.GetMode(), square_));
+    return TranslatedText(SquareReading(CellAt(board, square_), board.GetMode(), square_));
 }
 
 QRect SquareAccessible::rect() const
