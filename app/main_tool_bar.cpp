@@ -25,18 +25,25 @@ struct ToolEntry {
     const char* description;
 };
 
+// The labels must fit the buttons of the narrowest window (translations/README.md);
+// the descriptions are what a screen reader says of each button.
 constexpr ToolEntry kMainEntries[] = {
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
-    {"Setup", ID_MODE_SETUP, kSetupImagePath, ButtonKind::Toggle, "Set up a puzzle: put its givens on the board"},
-    {"Play", ID_MODE_PLAY, kPlayImagePath, ButtonKind::Toggle,
-     "Solve the puzzle against the clock, or go on after a pause"},
-    {"Pause", ID_MODE_PAUSE, kPauseImagePath, ButtonKind::Toggle, "Stop the clock and hide the board"},
+    {QT_TRANSLATE_NOOP("MainToolBar", "Setup"), ID_MODE_SETUP, kSetupImagePath, ButtonKind::Toggle,
+     QT_TRANSLATE_NOOP("MainToolBar", "Set up a puzzle: put its givens on the board")},
+    {QT_TRANSLATE_NOOP("MainToolBar", "Play"), ID_MODE_PLAY, kPlayImagePath, ButtonKind::Toggle,
+     QT_TRANSLATE_NOOP("MainToolBar", "Solve the puzzle against the clock, or go on after a pause")},
+    {QT_TRANSLATE_NOOP("MainToolBar", "Pause"), ID_MODE_PAUSE, kPauseImagePath, ButtonKind::Toggle,
+     QT_TRANSLATE_NOOP("MainToolBar", "Stop the clock and hide the board")},
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
-    {"Save", ID_BOARD_SAVE, kSaveImagePath, ButtonKind::Push, "Save the board to its file"},
+    {QT_TRANSLATE_NOOP("MainToolBar", "Save"), ID_BOARD_SAVE, kSaveImagePath, ButtonKind::Push,
+     QT_TRANSLATE_NOOP("MainToolBar", "Save the board to its file")},
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
-    {"Undo", ID_BOARD_UNDO, kUndoImagePath, ButtonKind::Push, "Take back the last change"},
+    {QT_TRANSLATE_NOOP("MainToolBar", "Undo"), ID_BOARD_UNDO, kUndoImagePath, ButtonKind::Push,
+     QT_TRANSLATE_NOOP("MainToolBar", "Take back the last change")},
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
-    {"Print", ID_BOARD_PRINT, kPrintImagePath, ButtonKind::Push, "Print the board"},
+    {QT_TRANSLATE_NOOP("MainToolBar", "Print"), ID_BOARD_PRINT, kPrintImagePath, ButtonKind::Push,
+     QT_TRANSLATE_NOOP("MainToolBar", "Print the board")},
 };
 
 }  // namespace
@@ -50,7 +57,7 @@ MainToolBar::MainToolBar(QWidget* parent) : QToolBar(parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     // The button that shows the buttons a narrow window has no room for.
     if (QWidget* more = findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More buttons"));
+        more->setAccessibleName(tr("More buttons"));
 }
 
 void MainToolBar::AddButton(int commandId, const QString& text, const char* imagePath, ButtonKind kind,
@@ -137,8 +144,8 @@ void FillMainToolBar(MainToolBar& toolBar)
 {
     for (const ToolEntry& entry : kMainEntries) {
         if (entry.text)
-            toolBar.AddButton(entry.commandId, QString::fromLatin1(entry.text), entry.image, entry.kind,
-                              QString::fromLatin1(entry.description));
+            toolBar.AddButton(entry.commandId, MainToolBar::tr(entry.text), entry.image, entry.kind,
+                              MainToolBar::tr(entry.description));
         else
             toolBar.AddSeparator();
     }
