@@ -2,7 +2,6 @@
 
 #include "files/board_content.h"
 #include "files/bounded_file_reader.h"
-#include "files/profile_store.h"
 #include "files/square_sections.h"
 
 namespace {
@@ -76,22 +75,19 @@ FileResult LoadFromBytes(Board& board, std::string_view bytes, const std::string
     holdsNoBoard = false;
     if (bytes.size() > kMaxProfileFileBytes)
         return RefuseLargerThan(path, kMaxProfileFileBytes);
-    ProfileStore store(path);
-    store.LoadBytes(bytes);
-    const bool endsWithLineBreak = !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
     BoardContent content;
-    if (FileResult read = ReadBoardContent(store, endsWithLineBreak, path, content, holdsNoBoard); !read.ok)
+    if (FileResult read = ReadBoardContent(bytes, path, content, holdsNoBoard); !read.ok)
         return read;
 
     board.StoreMode(static_cast<BoardMode>(content.mode));
     board.SetTime(content.time);
+    const Cell* read = content.squares.data();
     for (int b = 0; b < 9; ++b)
-        for (int c = 0; c < 9; ++c) {
-            const Cell& read = content.boxes[b].cells[c];
+        for (int c = 0; c < 9; ++c, ++read) {
             Cell& cell = board.GetCell(b, c);
-            cell.selected = read.selected;
-            cell.given = read.given;
-            cell.visible = read.visible;
+            cell.selected = read->selected;
+            cell.given = read->given;
+            cell.visible = read->visible;
         }
     board.SetModified(false);
     return FileResult::Success();

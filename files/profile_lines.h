@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -43,6 +45,46 @@ struct LowerTable {
 inline constexpr LowerTable kLower{};
 
 bool EqualNoCase(std::string_view a, std::string_view b);
+
+// A name of four to eight characters that a reader looks for, given in
+// lower case: Is compares a name with it as EqualNoCase would, in one
+// comparison of whole numbers. Bit 5 is set in the name's characters where
+// the word has a letter, which turns A-Z into a-z and leaves no other
+// character equal to a letter.
+template <std::size_t N>
+class Word {
+public:
+    static constexpr std::size_t kLength = N - 1;
+    static_assert(kLength >= 4 && kLength <= 8, "a word of four to eight characters");
+
+    constexpr explicit Word(const char (&lower)[N])
+    {
+        for (std::size_t i = 0; i < kLength; ++i) {
+            word_[i] = lower[i];
+            caseBits_[i] = (lower[i] >= 'a' && lower[i] <= 'z') ? '\x20' : '\0';
+        }
+    }
+
+    bool Is(std::string_view name) const
+    {
+        return name.size() == kLength && (Load(name.data()) | Load(caseBits_)) == Load(word_);
+    }
+
+private:
+    // The first four characters and the last four, which overlap in a word
+    // shorter than eight.
+    static std::uint64_t Load(const char* text)
+    {
+        std::uint32_t first = 0, last = 0;
+        std::memcpy(&first, text, 4);
+        std::memcpy(&last, text + (kLength - 4), 4);
+        return first | std::uint64_t{last} << 32;
+    }
+
+    char word_[kLength] = {};
+    char caseBits_[kLength] = {};
+};
+
 std::string_view Trimmed(std::string_view text);
 
 // One line of a text: [begin, end) without its line break, which ends

@@ -1,6 +1,20 @@
 #include "files/square_sections.h"
 
 #include <charconv>
+#include <cstring>
+
+namespace {
+
+// 1 for '1', 0 for any other character, without a branch: a board file
+// holds 729 of them. Only '1' makes the difference 0, and only 0 wraps to
+// set the top bit when 1 is taken away.
+int32_t FlagOf(char ch)
+{
+    const uint32_t difference = static_cast<unsigned char>(ch) ^ static_cast<unsigned char>('1');
+    return static_cast<int32_t>((difference - 1u) >> 31);
+}
+
+}  // namespace
 
 // Box and cell are 0-8, one digit each.
 std::string SquareSectionName(int box, int cell)
@@ -22,8 +36,11 @@ std::string VisibleText(const Cell& cell)
 
 void ReadVisibleText(Cell& cell, std::string_view text)
 {
+    char nine[9] = {};  // what is missing reads as cleared
+    if (!text.empty())
+        std::memcpy(nine, text.data(), text.size() < sizeof nine ? text.size() : sizeof nine);
     for (std::size_t k = 0; k < 9; ++k)
-        cell.visible[k] = (k < text.size() && text[k] == '1') ? 1 : 0;
+        cell.visible[k] = FlagOf(nine[k]);
 }
 
 void AppendNumber(std::string& text, int32_t value)
