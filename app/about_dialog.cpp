@@ -33,6 +33,7 @@ constexpr char kRevision[] = "1.00";
 // must fit the panel's width (translations/README.md).
 QString BuildProductText()
 {
+    //: %1 is the version number, such as 1.00
     return QStringLiteral("\nKadrel\n") + AboutDialog::tr("Revision %1").arg(QLatin1String(kRevision)) +
            QLatin1Char('\n') + AboutDialog::tr("A helper for 9x9 Sudoku") + QStringLiteral("\n\n");
 }
@@ -77,6 +78,7 @@ AboutDialog::AboutDialog(int isSplash, int closeDelayMs, QWidget* owner)
     setFont(templateFont);
     setFixedSize(DialogUnitsToPixels(kClientArea).size());
 
+    //: The About box's button that closes it
     okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QString::number(kOkId));
     okButton->setDefault(true);

@@ -51,8 +51,11 @@ HelpViewer::HelpViewer(QString helpFile, QWidget* parent)
 
     auto* toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    //: A button of the help window: the page shown before
     back_ = toolBar->addAction(tr("Back"), browser_, &QTextBrowser::backward);
+    //: A button of the help window: the page shown after, once Back was pressed
     forward_ = toolBar->addAction(tr("Forward"), browser_, &QTextBrowser::forward);
+    //: A button of the help window: the help's table of contents
     contents_ = toolBar->addAction(tr("Contents"), this, &HelpViewer::ShowContents);
     back_->setShortcut(QKeySequence::Back);
     forward_->setShortcut(QKeySequence::Forward);

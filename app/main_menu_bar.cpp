@@ -15,7 +15,9 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry kBoardMenu[] = {
+    //: An item of the Board menu: starts a new, empty board
     {QT_TRANSLATE_NOOP("MainMenuBar", "New"), ID_BOARD_NEW},
+    //: An item of the Board menu: clears what was played and starts the clock again
     {QT_TRANSLATE_NOOP("MainMenuBar", "Restart play"), ID_BOARD_RESTART},
     {nullptr, 0},
     {QT_TRANSLATE_NOOP("MainMenuBar", "Open..."), ID_BOARD_OPEN},
@@ -26,18 +28,24 @@ constexpr MenuEntry kBoardMenu[] = {
     {nullptr, 0},
     {QT_TRANSLATE_NOOP("MainMenuBar", "Undo"), ID_BOARD_UNDO},
     {nullptr, 0},
+    //: An item of the Board menu: ends the program
     {QT_TRANSLATE_NOOP("MainMenuBar", "Exit"), ID_BOARD_EXIT},
 };
 
 constexpr MenuEntry kHelpMenu[] = {
+    //: An item of the Help menu: the help's first page
     {QT_TRANSLATE_NOOP("MainMenuBar", "Overview"), ID_HELP_OVERVIEW},
     {nullptr, 0},
+    //: An item of the Help menu: the help's list of contents
     {QT_TRANSLATE_NOOP("MainMenuBar", "Topics"), ID_HELP_TOPICS},
     {nullptr, 0},
+    //: An item of the Help menu: shows the license's terms
     {QT_TRANSLATE_NOOP("MainMenuBar", "View License"), ID_HELP_LICENSE},
     {nullptr, 0},
+    //: An item of the Help menu: what is new in this version
     {QT_TRANSLATE_NOOP("MainMenuBar", "What New?"), ID_HELP_WHATS_NEW},
     {nullptr, 0},
+    //: An item of the Help menu: shows the About box
     {QT_TRANSLATE_NOOP("MainMenuBar", "About"), ID_HELP_ABOUT},
 };
 

@@ -29,19 +29,26 @@ struct ToolEntry {
 // the descriptions are what a screen reader says of each button.
 constexpr ToolEntry kMainEntries[] = {
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
+    //: A button: the mode in which a puzzle's givens are typed. Every label of the tool bar must fit its button at
+    //: the window's narrowest; keep it one short word
     {QT_TRANSLATE_NOOP("MainToolBar", "Setup"), ID_MODE_SETUP, kSetupImagePath, ButtonKind::Toggle,
      QT_TRANSLATE_NOOP("MainToolBar", "Set up a puzzle: put its givens on the board")},
+    //: A button: the mode in which the puzzle is solved against the clock (a verb: play the game)
     {QT_TRANSLATE_NOOP("MainToolBar", "Play"), ID_MODE_PLAY, kPlayImagePath, ButtonKind::Toggle,
      QT_TRANSLATE_NOOP("MainToolBar", "Solve the puzzle against the clock, or go on after a pause")},
+    //: A button: stops the clock and hides the board
     {QT_TRANSLATE_NOOP("MainToolBar", "Pause"), ID_MODE_PAUSE, kPauseImagePath, ButtonKind::Toggle,
      QT_TRANSLATE_NOOP("MainToolBar", "Stop the clock and hide the board")},
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
+    //: A button: saves the board to its file
     {QT_TRANSLATE_NOOP("MainToolBar", "Save"), ID_BOARD_SAVE, kSaveImagePath, ButtonKind::Push,
      QT_TRANSLATE_NOOP("MainToolBar", "Save the board to its file")},
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
+    //: A button: takes back the last change
     {QT_TRANSLATE_NOOP("MainToolBar", "Undo"), ID_BOARD_UNDO, kUndoImagePath, ButtonKind::Push,
      QT_TRANSLATE_NOOP("MainToolBar", "Take back the last change")},
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
+    //: A button: prints the board
     {QT_TRANSLATE_NOOP("MainToolBar", "Print"), ID_BOARD_PRINT, kPrintImagePath, ButtonKind::Push,
      QT_TRANSLATE_NOOP("MainToolBar", "Print the board")},
 };
@@ -57,6 +64,7 @@ MainToolBar::MainToolBar(QWidget* parent) : QToolBar(parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     // The button that shows the buttons a narrow window has no room for.
     if (QWidget* more = findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        //: What a screen reader says of the button that shows the buttons a narrow window has no room for
         more->setAccessibleName(tr("More buttons"));
 }
 

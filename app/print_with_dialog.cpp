@@ -18,6 +18,7 @@ QString DescribePrinter(const QPrinter& printer)
 {
     if (!printer.outputFileName().isEmpty())
         return printer.outputFileName();
+    //: Stands in for a printer's name where there is none, as in 'The page could not be sent to %1'
     return printer.printerName().isEmpty() ? Texts::tr("the printer") : printer.printerName();
 }
 
@@ -30,6 +31,7 @@ void Tell(QWidget* parent, const QString& text, const QString& more = QString())
 
 QString Said(const Message& detail)
 {
+    //: %1 is the print system's own message, in its own words
     return detail.empty() ? QString() : Texts::tr("The print system says: %1").arg(TranslatedText(detail));
 }
 
@@ -41,18 +43,25 @@ QString PrintVerdictText(const PrintVerdict& verdict, const QString& queue)
     case PrintVerdict::Kind::Printed:
         return QString();
     case PrintVerdict::Kind::Waiting:
+        //: %1 is the printer's name
         return Texts::tr("The page waits in the queue of %1, which is paused").arg(queue);
     case PrintVerdict::Kind::Refused:
+        //: %1 is the printer's name
         return Texts::tr("The printer %1 does not accept jobs now, so nothing was printed.").arg(queue);
     case PrintVerdict::Kind::NoServer:
+        //: %1 is the printer's name
         return Texts::tr("The print system cannot be reached, so nothing was printed on %1.").arg(queue);
     case PrintVerdict::Kind::NoQueue:
+        //: %1 is the printer's name
         return Texts::tr("The print system has no printer %1 any more, so nothing was printed.").arg(queue);
     case PrintVerdict::Kind::NotTaken:
+        //: %1 is the printer's name
         return Texts::tr("The print system did not take the page for %1, so nothing was printed.").arg(queue);
     case PrintVerdict::Kind::JobStopped:
+        //: %1 is the printer's name
         return Texts::tr("The print system stopped the job on %1, so nothing was printed.").arg(queue);
     case PrintVerdict::Kind::SendFailed:
+        //: %1 is the printer's name, or the file printed to
         return Texts::tr("The page could not be sent to %1, so nothing was printed.").arg(queue);
     }
     return QString();

@@ -148,20 +148,25 @@ void PuzzleChooser::ShowProgress()
     } else {
         //: %1 is the file's name; %Ln the number of puzzles, which picks the plural form
         QString heading = tr("“%1” holds %Ln puzzles.", nullptr, static_cast<int>(found)).arg(fileName_);
-        if (collection_.Unreadable() > 0)
-            heading += QLatin1Char(' ') + (collection_.Unreadable() == 1
-                                               ? tr("1 passage that could not be read is left out.")
-                                               : tr("%n passages that could not be read are left out.", nullptr,
-                                                    collection_.Unreadable()));
+        if (collection_.Unreadable() == 1) {
+            heading += QLatin1Char(' ') + tr("1 passage that could not be read is left out.");
+        } else if (collection_.Unreadable() > 1) {
+            //: %n is how many passages of the file are left out (2 or more)
+            heading += QLatin1Char(' ') + tr("%n passages that could not be read are left out.", nullptr,
+                                             collection_.Unreadable());
+        }
         if (collection_.Cut())
             heading += QLatin1Char(' ') + tr("The file is too large to read to its end.");
         heading_->setText(heading);
     }
-    if (lastChosen_)
-        heading_->setText(heading_->text() + QLatin1Char('\n') +
-                          tr("Last time you chose puzzle %1.").arg(Count(*lastChosen_ + 1)));
+    if (lastChosen_) {
+        //: %1 is a puzzle's number in the collection
+        const QString last = tr("Last time you chose puzzle %1.").arg(Count(*lastChosen_ + 1));
+        heading_->setText(heading_->text() + QLatin1Char('\n') + last);
+    }
     const int rated = puzzles_->RatedCount();
     QString progress = rated < static_cast<int>(found) || !puzzles_->AllFound()
+                           //: %1 is how many puzzles are rated so far, %2 how many there are
                            ? tr("Rating: %1 of %2 done.").arg(Count(static_cast<std::size_t>(rated)), Count(found))
                            : tr("Every puzzle is rated.");
     if (filter_->FilterLevel())

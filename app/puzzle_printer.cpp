@@ -93,10 +93,12 @@ PrintResult PrintPuzzlesWithDialog(const PuzzlePrintRequest& request, QWidget* p
     const std::vector<SheetPuzzle> puzzles = MakeSheetPuzzles(request);
     const int perPage = request.perPage != 0 ? request.perPage : PuzzlesPerPageFor(request.count);
     QPrinter printer(QPrinter::HighResolution);
+    //: The print job's name in the printer's queue
     printer.setDocName(Texts::tr("Kadrel puzzles"));
     CupsPrintQueues queues;
     return PrintWithDialog(
         printer, parent, queues,
         [&](QPrinter& device) { return PrintPuzzleSheets(puzzles, perPage, request.solutions, device); },
+        //: %1 is the printer's name, or the file printed to
         Texts::tr("The puzzles could not be printed to %1."));
 }

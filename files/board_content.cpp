@@ -173,6 +173,7 @@ FileResult CheckWhole(const BoardScan& scan, bool endsWithLineBreak, const std::
     if (scan.squares == 0)
         return FileResult::Success();  // another kind of file, or a board of GENERAL alone
     if (scan.squares < kSquares)
+        //: %1 is how many squares the board file holds
         return Incomplete(path, KADREL_TEXT("BoardFile", "it holds %1 of the 81 squares of a board").Arg(scan.squares));
 
     const int last = scan.lastSquare;
