@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QShortcut>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -29,8 +30,16 @@ QString HelpFilePath()
 QString HelpFilePath(const QString& programFolder, const QString& language)
 {
     const QDir folder(programFolder);
-    if (!language.isEmpty()) {
-        const QString translated = folder.filePath(QStringLiteral("help/%1/").arg(language) + QLatin1String(kHelpFileName));
+    // The help of the language's country first ("pt_BR"), then of the
+    // language alone ("pt").
+    QStringList names;
+    if (!language.isEmpty())
+        names << language;
+    if (const int country = language.indexOf(QLatin1Char('_')); country > 0)
+        names << language.left(country);
+    for (const QString& name : names) {
+        const QString translated = folder.filePath(QStringLiteral("help/") + name + QLatin1Char('/') +
+                                                   QLatin1String(kHelpFileName));
         if (QFileInfo(translated).isFile())
             return translated;
     }
