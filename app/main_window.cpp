@@ -97,6 +97,7 @@ void MainWindow::BuildToolBar()
 void MainWindow::BuildStatusBar()
 {
     statusBar_ = new MainStatusBar(this);
+    connect(statusBar_, &MainStatusBar::Outgrown, this, &MainWindow::OnSize);
     for (int part = 0; part < 2; ++part)
         statusParts_[part] = statusBar_->Part(part);
 }
@@ -129,7 +130,7 @@ void MainWindow::OnSize()
         return;
     const int menuHeight = menuBar_->sizeHint().height();
     const int toolBarHeight = toolBar_->sizeHint().height();
-    const int statusBarHeight = statusBar_->sizeHint().height();
+    const int statusBarHeight = statusBar_->HeightForWidth(width());
     menuBar_->setGeometry(0, 0, width(), menuHeight);
 
     // Below the menu bar everything is laid out as in a window whose menu
