@@ -115,15 +115,32 @@ QImage WithRim(const QImage& picture, int width, const QColor& face)
 
 QIcon LoadToolBarIcon(const char* path, const QColor& face)
 {
-    QIcon icon;
-    const QString twice = TwiceSizePath(path);
-    for (const QString& file : {QString::fromLatin1(path), twice}) {
-        QImage picture = LoadResourcePixmap(file.toLatin1().constData()).toImage().convertToFormat(QImage::Format_ARGB32);
-        if (picture.isNull())
-            continue;
-        if (face.isValid() && !OutlineStandsOut(picture, face))
-            picture = WithRim(picture, file == twice ? 2 : 1, face);
+    // Each picture is added as the small one at its device pixel ratio, so
+    // that a screen of that ratio is given it whole.
+    const auto add = [](QIcon& icon, QImage picture, double ratio) {
+        picture.setDevicePixelRatio(ratio);
         icon.addPixmap(QPixmap::fromImage(picture));
+    };
+    const auto load = [&face](const QString& file, int rim) {
+        QImage picture = LoadResourcePixmap(file.toLatin1().constData()).toImage().convertToFormat(QImage::Format_ARGB32);
+        if (!picture.isNull() && face.isValid() && !OutlineStandsOut(picture, face))
+            picture = WithRim(picture, rim, face);
+        return picture;
+    };
+    QIcon icon;
+    const QImage small = load(QString::fromLatin1(path), 1);
+    const QImage twice = load(TwiceSizePath(path), 2);
+    if (!small.isNull())
+        add(icon, small, 1.0);
+    if (twice.isNull())
+        return icon;
+    add(icon, twice, 2.0);
+    // Screens at 125 %, 150 % and 175 % get the larger drawing with some of
+    // its rows and columns left out, sharp as it is, rather than the small
+    // one blurred up.
+    for (const double ratio : {1.25, 1.5, 1.75}) {
+        const QSize size(static_cast<int>(small.width() * ratio), static_cast<int>(small.height() * ratio));
+        add(icon, twice.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation), ratio);
     }
     return icon;
 }

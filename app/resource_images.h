@@ -35,7 +35,7 @@ QString TwiceSizePath(const char* path);
 
 // A tool-bar image ready to show on a button face of the given colour: the
 // picture at its size and at twice it, each with its background made
-// transparent. Where the picture's outline would not stand out 3:1 against
+// transparent, and for the scales between the larger one made smaller. Where the picture's outline would not stand out 3:1 against
 // the face, as black lines and a navy arrow do not on a dark theme's
 // buttons, it gets a light rim one pixel wide (two at twice the size).
 QIcon LoadToolBarIcon(const char* path, const QColor& face);

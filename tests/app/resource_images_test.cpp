@@ -184,7 +184,7 @@ TEST(ResourceImages, EachTwiceSizeDrawingIsTheSamePicture)
     }
 }
 
-TEST(ToolBarIcons, TheTwiceSizeDrawingServesAScreenAt200Percent)
+TEST(ToolBarIcons, EveryScaleGetsAPictureOfItsOwnPixels)
 {
     const QColor lightFace(239, 239, 239);
     for (const ImageCase& c : kToolBarImages) {
@@ -196,6 +196,22 @@ TEST(ToolBarIcons, TheTwiceSizeDrawingServesAScreenAt200Percent)
         EXPECT_EQ(at200, LoadResourcePixmap(TwiceSizePath(c.path).toLatin1().constData())
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32));
+        // Between them, a pixmap of the screen's own pixels, never one to be
+        // blown up, and sharp: only colours of the drawing.
+        for (const double ratio : {1.25, 1.5, 1.75}) {
+            SCOPED_TRACE(ratio);
+            const QImage shown = icon.pixmap(QSize(16, 16), ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(shown.size(), QSize(16, 16) * ratio);
+            std::set<QRgb> colours;
+            for (int y = 0; y < at200.height(); ++y)
+                for (int x = 0; x < at200.width(); ++x)
+                    colours.insert(at200.pixel(x, y));
+            int foreign = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    foreign += colours.count(shown.pixel(x, y)) == 0;
+            EXPECT_EQ(foreign, 0);
+        }
     }
 }
 
