@@ -182,6 +182,15 @@ bool BoardWindow::HandleKey(const BoardKey& key)
     return false;
 }
 
+void BoardWindow::ActOnSquare(int square, const BoardKey& key)
+{
+    if (square < 0 || square >= 81)
+        return;
+    const ColumnRow from = ToColumnRow(board_.GetLastMouseBox(), board_.GetLastMouseCell());
+    HandleKey(BoardKey::Move(square % 9 - from.column, square / 9 - from.row));
+    HandleKey(key);
+}
+
 void BoardWindow::resizeEvent(QResizeEvent*)
 {
     // Fonts and squares follow the size, so every pixel changes.

@@ -52,6 +52,9 @@ public:
 
     // Carries out a key read by InterpretKey; false when it is not the board's.
     bool HandleKey(const BoardKey& key);
+    // Makes square 0-80 the keyboard square, as the arrows would, and
+    // carries out a click key there.
+    void ActOnSquare(int square, const BoardKey& key);
     bool FocusFrameShown() const;
 
     // Paints the board at the window's size in the canvas's pixels, with the
