@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Kadrel on Wayland: the real program, natively (no X server anywhere), on
-a headless Weston of its own, set up, played, paused, undone, saved and
-opened again.
+a headless Weston of its own at a scale of 200 %, set up, played, paused,
+undone, saved and opened again; with its splash, its dialogs, its About box
+and its help window.
 
 Weston has no way to send keys or the mouse to a program, so the test works
 the program through its accessible actions over AT-SPI, as voice control and
@@ -128,7 +129,7 @@ class Weston:
         self.log = open(self.log_path, "wb")
         self.process = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", "--use-pixman", f"--socket={SOCKET}",
-             "--width=1024", "--height=768", "--no-config", "--idle-time=0", "--debug"],
+             "--width=1600", "--height=1200", "--scale=2", "--no-config", "--idle-time=0", "--debug"],
             env=self.environment(), stdout=self.log, stderr=subprocess.STDOUT)
         try:
             poll("Weston's socket", lambda: self.process.poll() is not None or
@@ -182,6 +183,8 @@ class WaylandEndToEnd:
         self.step = "starting Weston"
         self.weston = None
         self.kadrel = None
+        self.choosers = []
+        self.chooser_log = os.path.join(self.home, "menu-items.log")
         self.log_path = os.path.join(self.home, "kadrel.log")
 
     # --- the program and what it shows ------------------------------------
@@ -248,7 +251,17 @@ class WaylandEndToEnd:
         act(self.square(row, column), f"Place {digit}")
 
     def dialog(self, title):
-        return poll(f'a window "{title}"', quietly(lambda: self.top_level(title)))
+        # A busy machine may take a while to start the menu items' process.
+        return poll(f'a window "{title}"', quietly(lambda: self.top_level(title)), timeout=40)
+
+    def choose_from_menu(self, name):
+        """Does a menu item whose command runs a dialog. Such an action
+        returns only once the dialog is closed, so it comes from a process
+        of its own."""
+        poll(f"the {name} menu item", quietly(lambda: descendant(self.window, "menu item", name)))
+        with open(self.chooser_log, "ab") as log:
+            self.choosers.append(subprocess.Popen([sys.executable, "-c", MENU_ITEM.format(name=name)],
+                                                  stdout=log, stderr=subprocess.STDOUT))
 
     def answer_file_dialog(self, title, path, button):
         """Types the path into the file dialog's name field and presses its button."""
@@ -331,11 +344,7 @@ class WaylandEndToEnd:
         self.place(row, column, SOLUTION[self.second])
         self.wait_reads(row, column, f"Row {row + 1}, column {column + 1}, {SOLUTION[self.second]}")
         self.step = "opening the saved board"
-        poll("the Open... menu item", quietly(lambda: descendant(self.window, "menu item", "Open...")))
-        # A menu item runs its command, and the dialogs in it, before its
-        # action returns: the action comes from a process of its own.
-        self.opener = subprocess.Popen(
-            [sys.executable, "-c", OPEN_MENU_ITEM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.choose_from_menu("Open...")
         prompt = self.dialog("Save")
         if "Shall I save this board first" not in [node.name for node in walk(prompt)]:
             raise Failure("the save prompt does not ask to save the board first")
@@ -348,6 +357,21 @@ class WaylandEndToEnd:
         self.wait_reads(0, 0, "Row 1, column 1, 5, given")
         self.wait_status(r"Playing - \d+:\d\d")
 
+    def help_and_about(self):
+        """The help window opens beside the board, and the About box over it,
+        closed by its OK button."""
+        self.step = "opening the help"
+        act(poll("the Overview menu item", quietly(lambda: descendant(self.window, "menu item", "Overview"))))
+        help_window = self.dialog("Kadrel Help")
+        poll("the help's text", quietly(lambda: any("Setting up a puzzle" in (node.name or "")
+                                                    or "Setting up a puzzle" in text_of(node)
+                                                    for node in walk(help_window))))
+        self.step = "opening the About box"
+        self.choose_from_menu("About")
+        about = self.dialog("About Kadrel")
+        act(poll("the OK button", quietly(lambda: descendant(about, "push button", "OK"))))
+        poll("the About box to close", quietly(lambda: self.top_level("About Kadrel") is None))
+
     def run(self):
         started = time.monotonic()
         self.start()
@@ -357,8 +381,10 @@ class WaylandEndToEnd:
         self.pause()
         self.save()
         self.open_again()
-        print(f"Wayland: set up 30 givens, played, paused, undid, saved and opened the board again through "
-              f"AT-SPI actions on a headless Weston, in {time.monotonic() - started:.0f} s")
+        self.help_and_about()
+        print(f"Wayland: set up 30 givens, played, paused, undid, saved and opened the board again, and opened "
+              f"the help and the About box, through AT-SPI actions on a headless Weston at 200 %, "
+              f"in {time.monotonic() - started:.0f} s")
 
     def fail(self, error):
         message = f"FAILED while {self.step}: {error}"
@@ -371,14 +397,18 @@ class WaylandEndToEnd:
                 output = log.read().decode(errors="replace").strip()
             if output:
                 message += "\nkadrel said:\n" + output[-3000:]
+        if os.path.exists(self.chooser_log) and os.path.getsize(self.chooser_log):
+            with open(self.chooser_log, "rb") as log:
+                message += "\nthe menu items' process said:\n" + log.read().decode(errors="replace")[-1500:]
         if self.weston:
             message += "\nWeston said:\n" + self.weston.output()[-1500:]
         return message
 
     def close(self):
-        if getattr(self, "opener", None) and self.opener.poll() is None:
-            self.opener.kill()
-            self.opener.wait()
+        for chooser in self.choosers:
+            if chooser.poll() is None:
+                chooser.kill()
+            chooser.wait()
         if self.kadrel:
             if self.kadrel.poll() is None:
                 self.kadrel.send_signal(signal.SIGKILL)
@@ -389,18 +419,25 @@ class WaylandEndToEnd:
         shutil.rmtree(self.home, ignore_errors=True)
 
 
-# Does the Board menu's Open... item of the running Kadrel, from a process
-# of its own.
-OPEN_MENU_ITEM = """
+# Does a menu item of the running Kadrel, from a process of its own.
+MENU_ITEM = """
 import pyatspi
 desktop = pyatspi.Registry.getDesktop(0)
 app = next(desktop.getChildAtIndex(i) for i in range(desktop.childCount)
            if desktop.getChildAtIndex(i) is not None and desktop.getChildAtIndex(i).name == "kadrel")
 item = pyatspi.findDescendant(app, lambda node: node is not None and node.getRoleName() == "menu item"
-                              and node.name == "Open...")
-action = item.queryAction()
-action.doAction(0)
+                              and node.name == "{name}")
+item.queryAction().doAction(0)
 """
+
+
+def text_of(node):
+    """The text a node holds, where it has a text interface."""
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return ""
+    return text.getText(0, text.characterCount)
 
 
 def main():
