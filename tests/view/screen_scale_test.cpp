@@ -40,16 +40,17 @@ struct ScaleCase {
     int borderStart;  // the grey band between two squares, from the edge
     int borderRun;
     int subGridRun;  // a line between candidates
+    int borderPen, subGridPen;  // as asked of the canvas: Qt multiplies a whole ratio's
 };
 
 const ScaleCase kScales[] = {
-    {1.0, {10, 63}, 13, -2, 3, 1},
-    {1.25, {10, 63}, 16, -2, 3, 1},
-    {1.25, {7, 51}, 16, -2, 3, 1},
-    {1.5, {10, 63}, 19, -2, 4, 1},
-    {1.5, {10, 13}, 19, -2, 4, 1},
-    {1.75, {10, 63}, 22, -2, 4, 1},
-    {2.0, {10, 63}, 26, -4, 6, 2},
+    {1.0, {10, 63}, 13, -2, 3, 1, 2, 1},
+    {1.25, {10, 63}, 16, -2, 3, 1, 2, 1},
+    {1.25, {7, 51}, 16, -2, 3, 1, 2, 1},
+    {1.5, {10, 63}, 19, -2, 4, 1, 3, 1},
+    {1.5, {10, 13}, 19, -2, 4, 1, 3, 1},
+    {1.75, {10, 63}, 22, -2, 4, 1, 3, 1},
+    {2.0, {10, 63}, 26, -4, 6, 2, 2, 1},
 };
 
 std::string Name(const ScaleCase& c)
@@ -209,7 +210,7 @@ TEST_F(ScreenScaleTest, CandidatesAndDigitsFillTheirSquaresAsAt100Percent)
         same.CopyFrom(board);
         BoardWindow sameSize(same, nullptr);
         sameSize.resize(27 * unit100, 27 * unit100);
-        const Painted at100 = PaintAt(sameSize, {1.0, {0, 0}, unit100, -2, 3, 1});
+        const Painted at100 = PaintAt(sameSize, {1.0, {0, 0}, unit100, -2, 3, 1, 2, 1});
         auto [candidate100, digit100] = inkOf(at100.image, at100.window.topLeft(), unit100, 1, 3);
         candidate100 *= times;
         digit100 *= times;
@@ -244,8 +245,8 @@ TEST_F(ScreenScaleTest, TheRecordedFontsAndPensFollowTheScale)
         EXPECT_EQ(canvas.FontsMade(), at100.FontsMade());
 
         // Every square's border and its eight sub-grid lines, with the pens of the scale.
-        const std::string subGrid = "pen 808080 " + std::to_string(ScaledPixels(1, scale));
-        const std::string border = "pen 808080 " + std::to_string(ScaledPixels(2, scale));
+        const std::string subGrid = "pen 808080 " + std::to_string(c.subGridPen);
+        const std::string border = "pen 808080 " + std::to_string(c.borderPen);
         int rectangles = 0, lines = 0;
         for (const std::string& line : canvas.Drawing()) {
             rectangles += line.rfind("rectangle ", 0) == 0 && line.find(border) != std::string::npos;
