@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -299,6 +301,68 @@ TEST_F(ScreenScaleTest, ClicksLandOnTheSquareDrawnUnderThePointer)
             EXPECT_TRUE(shown.contains(logical(first)));
             EXPECT_TRUE(shown.contains(logical(last)));
         }
+    }
+}
+
+// Once as it is and once more by ctest at QT_SCALE_FACTOR 1.25, 1.5 and 1.75:
+// the window on a screen of that ratio draws no blurred pixel, and a click
+// at the middle of a candidate as the picture shows it places that candidate.
+TEST(ScreenScaleWindow, TheShownWindowDrawsWholePixelsAndTakesClicksWhereItDrew)
+{
+    Board board;
+    HideEveryCandidate(board);
+    BoardWindow window(board, nullptr);
+    window.resize(351, 351);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.PaintCount() > 0; }));
+    const double ratio = window.devicePixelRatio();
+    QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(1);
+    ASSERT_NEAR(drawn.width(), 351 * ratio, 1.0) << "one image pixel to each device pixel";
+
+    // The grid's lines along a row and a column of candidates, found in the picture.
+    const int grid = drawn.width() / 27 * 27;
+    const int firstGap = drawn.width() / 54;
+    const auto across = GreyRuns(drawn, {0, firstGap}, {1, 0}, grid);
+    const auto down = GreyRuns(drawn, {firstGap, 0}, {0, 1}, grid);
+    ASSERT_EQ(across.size(), 28u);
+    ASSERT_EQ(down.size(), 28u);
+    // Every line as wide as every other of its kind, and as far apart.
+    for (const auto* lines : {&across, &down}) {
+        std::set<int> subGrid, borders, gaps;
+        for (int line = 1; line < 27; ++line) {
+            (line % 3 == 0 ? borders : subGrid).insert((*lines)[line].second);
+            if (line % 3 == 1)
+                gaps.insert((*lines)[line + 1].first - (*lines)[line].first);
+        }
+        EXPECT_EQ(subGrid.size(), 1u);
+        EXPECT_EQ(borders.size(), 1u);
+        EXPECT_EQ(gaps.size(), 1u) << "candidates of one size";
+    }
+    int blended = 0;
+    for (int y = 0; y < grid; ++y)
+        for (int x = 0; x < grid; ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            blended += pixel != kPaleCyan && pixel != kWhite && pixel != kGrey;
+        }
+    EXPECT_EQ(blended, 0);
+
+    // The middle of candidate 5 of a square: between its sub-grid's inner lines.
+    auto middle = [](const std::vector<std::pair<int, int>>& lines, int square) {
+        const auto& before = lines[square * 3 + 1];
+        const auto& after = lines[square * 3 + 2];
+        return (before.first + before.second + after.first) / 2.0;
+    };
+    board.Reset();
+    board.SetMode(BoardMode::Playing);
+    for (const int square : {0, 4, 8}) {
+        SCOPED_TRACE(square);
+        const QPoint logical(static_cast<int>((middle(across, square) + 0.5) / ratio),
+                             static_cast<int>((middle(down, square) + 0.5) / ratio));
+        QTest::mousePress(&window, Qt::LeftButton, {}, logical);
+        const BoxCell at = ToBoxCell(square, square);
+        EXPECT_EQ(board.GetDigit(at.box, at.cell), 5);
     }
 }
 
