@@ -2,12 +2,11 @@
 
 #include "app/about_dialog.h"
 #include "app/main_window.h"
-#include "logic/generator.h"
 #include "app/session_end.h"
 #include "files/recovery_folder.h"
+#include "logic/generator.h"
 
 #include <QCoreApplication>
-
 
 #include <optional>
 #include <utility>
@@ -19,6 +18,12 @@ constexpr int kSplashMs = 3000;
 App::App(QString fileToOpen, QString puzzleLevel)
     : fileToOpen_(std::move(fileToOpen)), puzzleLevel_(std::move(puzzleLevel))
 {
+}
+
+void App::SetPuzzleNumber(int number, const PuzzleGrid& givens)
+{
+    puzzleNumber_ = number;
+    givens_ = givens;
 }
 
 bool App::InitInstance()
@@ -41,14 +46,17 @@ bool App::InitInstance()
         // over it; the question comes first, and the file opens after it.
         window.WhenShown([&window, &recovery, this] {
             recovery.OfferLeftCopies();
-            // A board restored just now has unsaved changes: the file opens
-            // over it only after the save-changes prompt.
-            if ((!fileToOpen_.isEmpty() || !puzzleLevel_.isEmpty()) && !window.QuerySaveChanges())
-                return;
-            if (!fileToOpen_.isEmpty())
-                window.OpenFile(fileToOpen_);
-            else if (const std::optional<Level> level = LevelFromKey(puzzleLevel_.toStdString()))
-                window.OpenNewPuzzle(*level, FreshSeed());
+            // A board restored just now has unsaved changes: nothing opens
+            // over it before the save-changes prompt, which a new puzzle and
+            // a collection's puzzle ask by themselves.
+            if (!fileToOpen_.isEmpty()) {
+                if (puzzleNumber_ > 0)
+                    window.OpenPuzzleNumber(fileToOpen_, puzzleNumber_, givens_);
+                else if (window.QuerySaveChanges())
+                    window.OpenFile(fileToOpen_);
+            } else if (const std::optional<Level> level = LevelFromKey(puzzleLevel_.toStdString())) {
+                window.OpenNewPuzzle(*level, puzzleSeed_ ? *puzzleSeed_ : FreshSeed());
+            }
         });
         window.exec();
         recovery.OnNormalEnd();  // nothing after KeepForNextStart

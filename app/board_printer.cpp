@@ -1,14 +1,14 @@
 #include "app/board_printer.h"
 
+#include "app/cups_print_queues.h"
+#include "app/print_with_dialog.h"
 #include "board/board.h"
 #include "view/board_painter.h"
 #include "view/qt_canvas.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 
@@ -28,13 +28,6 @@ int ScreenDpiY()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<int>(screen->logicalDotsPerInchY()) : 96;
-}
-
-QString DescribePrinter(const QPrinter& printer)
-{
-    if (!printer.outputFileName().isEmpty())
-        return printer.outputFileName();
-    return printer.printerName().isEmpty() ? QStringLiteral("the printer") : printer.printerName();
 }
 
 }  // namespace
@@ -76,13 +69,8 @@ void PrintBoardWithDialog(const Board& board, QWidget* parent)
     // The job's name in the printer's queue: the board's file, if it has one.
     const QString file = QFileInfo(QString::fromStdString(board.GetFileName())).completeBaseName();
     printer.setDocName(file.isEmpty() ? QStringLiteral("Kadrel board") : file);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print"));
-    // One page only: the choice of pages has no meaning here.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!PrintBoard(board, printer))
-        QMessageBox::warning(parent, QStringLiteral("Print"),
-                             QStringLiteral("The board could not be printed to %1.").arg(DescribePrinter(printer)));
+    CupsPrintQueues queues;
+    PrintWithDialog(
+        printer, parent, queues, [&board](QPrinter& device) { return PrintBoard(board, device); },
+        QStringLiteral("The board could not be printed to %1."));
 }

@@ -14,7 +14,8 @@ class QWidget;
 // pause marks, never its digits.
 
 // Shows the print dialog (where Print to File gives a PDF) and prints the
-// board on OK. A page that cannot be printed is reported in a message box.
+// board on OK. A page that cannot be printed, or that a printer's queue
+// did not take, is reported in a message box.
 void PrintBoardWithDialog(const Board& board, QWidget* parent);
 
 // Prints the board on one page of a printer that is set up already, without

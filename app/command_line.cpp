@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "logic/puzzle_code.h"
 #include "logic/rating.h"
 
 #include <cstddef>
@@ -74,6 +75,11 @@ std::optional<uint64_t> WholeNumber(const std::string& text)
     return value;
 }
 
+bool AllDigits(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 std::optional<std::string> LevelOrNothing(const std::string& typed)
 {
     if (const std::optional<Level> level = LevelFromKey(typed))
@@ -87,7 +93,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine result;
     bool optionsEnded = false;
-    bool steps = false, rate = false, generate = false;
+    bool steps = false, rate = false, generate = false, print = false;
     std::string stepsFile;
     std::vector<std::string> names;  // every file named, --steps's too, in order
     // By index, so an option can take the argument after it as its value.
@@ -149,6 +155,45 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                               "'");
             generate = true;
             result.generateCount = *count;
+        } else if (IsOptionNamed(argument, "--index")) {
+            const std::optional<std::string> typed = TakeValue(arguments, index, "--index");
+            if (!typed)
+                return Refuse("option '--index' needs the puzzle's number");
+            result.index = WholeNumber(*typed);
+            if (!result.index || *result.index == 0)
+                return Refuse("the puzzle's number after '--index' must be a whole number from 1 up, not '" + *typed +
+                              "'");
+        } else if (IsOptionNamed(argument, "--print-puzzles")) {
+            // The number is optional: without it, a dialog asks.
+            print = true;
+            std::optional<std::string> typed;
+            if (argument != "--print-puzzles")
+                typed = argument.substr(std::string("--print-puzzles=").size());
+            else if (index + 1 < arguments.size() && AllDigits(arguments[index + 1]))
+                typed = arguments[++index];
+            if (typed) {
+                const std::optional<uint64_t> count = WholeNumber(*typed);
+                if (!count || *count == 0 || *count > kMostPuzzlesPrinted)
+                    return Refuse("the number of puzzles to print must be a whole number from 1 to " +
+                                  std::to_string(kMostPuzzlesPrinted) + ", not '" + *typed + "'");
+                result.printCount = static_cast<int>(*count);
+            }
+        } else if (IsOptionNamed(argument, "--per-page")) {
+            const std::optional<std::string> typed = TakeValue(arguments, index, "--per-page");
+            if (!typed)
+                return Refuse("option '--per-page' needs a number: 1, 2, 4 or 6");
+            if (*typed != "1" && *typed != "2" && *typed != "4" && *typed != "6")
+                return Refuse("a page holds 1, 2, 4 or 6 puzzles, not '" + *typed + "'");
+            result.perPage = std::stoi(*typed);
+        } else if (argument == "--solutions") {
+            result.solutions = true;
+        } else if (IsOptionNamed(argument, "--puzzle-code")) {
+            const std::optional<std::string> typed = TakeValue(arguments, index, "--puzzle-code");
+            if (!typed)
+                return Refuse("option '--puzzle-code' needs the code printed under a puzzle");
+            if (!ReadPuzzleCode(*typed))
+                return Refuse("'" + *typed + "' is not a puzzle code: it has nine letters and digits, as 7K3M-9QX20");
+            result.puzzleCode = *typed;
         } else if (IsOptionNamed(argument, "--seed")) {
             const std::optional<std::string> typed = TakeValue(arguments, index, "--seed");
             if (!typed)
@@ -162,7 +207,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     }
 
     if (!result.textFile.empty()) {
-        if (!names.empty() || !result.puzzleLevel.empty() || steps || rate || generate)
+        if (!names.empty() || !result.puzzleLevel.empty() || !result.puzzleCode.empty() || steps || rate ||
+            generate || print)
             return Refuse("option '--text' prints the puzzle of one file and opens no window: give it alone");
         result.action = CommandLine::Action::PrintText;
         return result;
@@ -175,7 +221,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         {rate, "rate puzzle files"},
         {openFile, "open the board file '" + (names.empty() ? std::string() : names.front()) + "'"},
         {generate, "generate puzzles"},
+        {print, "print new puzzles"},
         {!result.puzzleLevel.empty(), "make a new puzzle"},
+        {!result.puzzleCode.empty(), "make the puzzle of a code"},
     };
     std::vector<std::string> asked;
     for (const auto& [given, words] : asks)
@@ -186,10 +234,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 
     if (!rate && names.size() > 1)
         return Refuse("only one board file can be opened, not both '" + names[0] + "' and '" + names[1] + "'");
-    if (!generate && !result.generateLevel.empty())
-        return Refuse("option '--level' goes with '--generate N'");
-    if (!generate && result.seed)
-        return Refuse("option '--seed' goes with '--generate N'");
+    if (!generate && !print && !result.generateLevel.empty())
+        return Refuse("option '--level' goes with '--generate N' or '--print-puzzles'");
+    if (!generate && !print && result.seed)
+        return Refuse("option '--seed' goes with '--generate N' or '--print-puzzles'");
+    if (!print && (result.perPage != 0 || result.solutions))
+        return Refuse(std::string("option '") + (result.perPage != 0 ? "--per-page" : "--solutions") +
+                      "' goes with '--print-puzzles'");
+    if (result.index && (!openFile || steps))
+        return Refuse("option '--index' goes with a file to open or '--text FILE'");
+    if (print && result.seed && *result.seed >= kPuzzleCodeSeeds)
+        return Refuse("the seed of puzzles to print must be below " + std::to_string(kPuzzleCodeSeeds) +
+                      ", so that their codes can carry it");
     if (rate) {
         if (names.empty())
             return Refuse("option '--rate' needs a file");
@@ -199,6 +255,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         if (result.generateLevel.empty())
             return Refuse("option '--generate' needs '--level LEVEL': " + LevelChoices());
         result.action = CommandLine::Action::GeneratePuzzles;
+    } else if (print) {
+        if (result.printCount > 0 && result.generateLevel.empty())
+            return Refuse("option '--print-puzzles N' needs '--level LEVEL': " + LevelChoices());
+        result.action = CommandLine::Action::PrintPuzzles;
     } else if (!names.empty()) {
         result.file = names.front();
         if (steps)
@@ -209,21 +269,27 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 
 std::string UsageText()
 {
-    return "Usage: kadrel [FILE]\n"
+    return "Usage: kadrel [FILE [--index N]]\n"
            "  or:  kadrel --puzzle LEVEL\n"
+           "  or:  kadrel --puzzle-code CODE\n"
            "  or:  kadrel --steps FILE\n"
-           "  or:  kadrel --text FILE\n"
+           "  or:  kadrel --text FILE [--index N]\n"
            "  or:  kadrel --rate FILE...\n"
            "  or:  kadrel --generate N --level LEVEL [--seed S]\n"
+           "  or:  kadrel --print-puzzles [N --level LEVEL] [--per-page K] [--solutions]\n"
            "Helps you solve 9x9 Sudoku puzzles. Opens FILE, a board file (.SUD) or a\n"
            "puzzle text (81 squares on one line, or a grid of nine rows), if given.\n"
            "\n"
+           "      --index N       open (or with --text, print) puzzle N of FILE, a\n"
+           "                      collection of puzzles, counting from 1\n"
            "      --puzzle LEVEL  start with a new puzzle of LEVEL, made on the spot:\n"
            "                      simple, easy, intermediate or expert\n"
+           "      --puzzle-code CODE  start with the puzzle printed with CODE\n"
            "      --steps FILE    solve the givens of FILE by logic and print each step,\n"
            "                      one a line (technique, effect, explanation), then\n"
            "                      'solved' or 'stuck'; needs no display\n"
-           "      --text FILE     print the givens of FILE's puzzle as one line of 81\n"
+           "      --text FILE     print the givens of FILE's puzzle (of a collection, the\n"
+           "                      first, or puzzle N with --index) as one line of 81\n"
            "                      characters ('.' for an empty square) and exit, or\n"
            "                      say why it holds none and exit with status 1\n"
            "      --rate FILE...  rate the puzzle in each FILE: a line each with the\n"
@@ -231,7 +297,13 @@ std::string UsageText()
            "                      the number of givens; needs no display\n"
            "      --generate N    print N new puzzles, one line of 81 characters each,\n"
            "                      with '.' for an empty square; needs no display\n"
-           "      --level LEVEL   the level of the puzzles --generate makes\n"
+           "      --print-puzzles N  print N new puzzles (1 to 100) to solve on paper,\n"
+           "                      each with its level and code; without N, ask for\n"
+           "                      the number and level first\n"
+           "      --per-page K    print 1, 2, 4 or 6 puzzles a page\n"
+           "      --solutions     print their solutions on pages after them\n"
+           "      --level LEVEL   the level of the puzzles --generate or --print-puzzles\n"
+           "                      makes\n"
            "      --seed S        make the puzzles of seed S (a whole number), the same\n"
            "                      on every run; without it, new ones each time\n"
            "  -h, --help          show this help and exit\n"

@@ -5,12 +5,24 @@
 #include <string>
 #include <vector>
 
-// What the command line asks for: `kadrel [FILE]`, `kadrel --puzzle LEVEL`,
-// `kadrel --steps FILE`, `kadrel --text FILE`, `kadrel --rate FILE...`,
-// `kadrel --generate N --level LEVEL [--seed S]`, `--help` or `--version`.
-// Parsing is pure, so it runs before Qt and without a display.
+// What the command line asks for: `kadrel [FILE [--index N]]`, `kadrel
+// --puzzle LEVEL`, `kadrel --puzzle-code CODE`, `kadrel --steps FILE`,
+// `kadrel --text FILE [--index N]`, `kadrel --rate FILE...`, `kadrel
+// --generate N --level LEVEL [--seed S]`, `kadrel --print-puzzles [N]
+// [--level LEVEL] [--per-page K] [--solutions] [--seed S]`, `--help` or
+// `--version`. Parsing is pure, so it runs before Qt and without a display.
 struct CommandLine {
-    enum class Action { Run, ShowHelp, ShowVersion, PrintSteps, PrintText, RatePuzzles, GeneratePuzzles, Refuse };
+    enum class Action {
+        Run,
+        ShowHelp,
+        ShowVersion,
+        PrintSteps,
+        PrintText,
+        RatePuzzles,
+        GeneratePuzzles,
+        PrintPuzzles,
+        Refuse
+    };
 
     Action action = Action::Run;
     std::string file;   // the board file to open (or for PrintSteps, to solve), as typed; empty for none
@@ -21,12 +33,25 @@ struct CommandLine {
     // for none.
     std::string puzzleLevel;
     // For GeneratePuzzles: how many, of which level, and from which seed
-    // (none: a fresh one).
+    // (none: a fresh one). For PrintPuzzles, the level and seed too.
     uint64_t generateCount = 0;
     std::string generateLevel;
     std::optional<uint64_t> seed;
+    // The puzzle's number (from 1) in the file to open or print.
+    std::optional<uint64_t> index;
+    // For PrintPuzzles: how many (0: ask, with the level, in a dialog), how
+    // many a page (0: the fewest pages), and whether their solutions follow.
+    int printCount = 0;
+    int perPage = 0;
+    bool solutions = false;
+    // The code of a printed puzzle to make again and start with, as typed;
+    // empty for none.
+    std::string puzzleCode;
     std::string error;  // one line, for Refuse
 };
+
+// The most puzzles one --print-puzzles makes and prints.
+constexpr int kMostPuzzlesPrinted = 100;
 
 // Reads the arguments after the program's name. The first --help or
 // --version wins over everything after it; "--" ends the options, so a file
@@ -35,7 +60,9 @@ struct CommandLine {
 // the last counts. --steps FILE prints the logical steps for FILE, --text
 // FILE its givens, --rate rates every file named, and --generate N --level
 // LEVEL [--seed S] prints new puzzles; these need no display, and each goes
-// alone.
+// alone. --index N picks puzzle N of FILE's collection (a number past its
+// end is found out once the file is read). --print-puzzles prints new
+// puzzles on paper, asking for the number and level when not given.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The short usage text for --help and after a refused command line.

@@ -2,10 +2,13 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/generate_command.h"
+#include "app/print_puzzles_command.h"
+#include "app/puzzle_number.h"
 #include "app/rate_command.h"
 #include "app/steps_command.h"
 #include "app/text_command.h"
 #include "logic/generator.h"
+#include "logic/puzzle_code.h"
 
 #include <QApplication>
 #include <QFile>
@@ -45,7 +48,8 @@ QString AbsoluteFileName(const std::string& typed)
 
 // The command line is read before Qt starts, so --help, --version, --steps,
 // --text, --rate and --generate work without a display and Qt sees no
-// argument of ours.
+// argument of ours. --print-puzzles needs a display for its dialogs, but
+// no main window.
 int main(int argc, char* argv[])
 {
     const CommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -59,7 +63,7 @@ int main(int argc, char* argv[])
     case CommandLine::Action::PrintSteps:
         return PrintSteps(commandLine.file, stdout, stderr);
     case CommandLine::Action::PrintText: {
-        const TextCommandResult printed = RunTextCommand(commandLine.textFile);
+        const TextCommandResult printed = RunTextCommand(commandLine.textFile, commandLine.index.value_or(0));
         std::fputs(printed.standardOutput.c_str(), stdout);
         std::fputs(printed.standardError.c_str(), stderr);
         return printed.exitStatus;
@@ -73,7 +77,18 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "kadrel: %s\n%s", commandLine.error.c_str(), UsageText().c_str());
         return kExitUsage;
     case CommandLine::Action::Run:
+    case CommandLine::Action::PrintPuzzles:
         break;
+    }
+    // The puzzle of --index is read before any window, so a number past the
+    // collection's end is told at once.
+    NumberedPuzzle numbered;
+    if (commandLine.index) {
+        numbered = ReadPuzzleNumber(commandLine.file, *commandLine.index);
+        if (numbered.outcome != NumberedPuzzle::Outcome::Found) {
+            std::fprintf(stderr, "kadrel: %s\n", numbered.message.c_str());
+            return numbered.outcome == NumberedPuzzle::Outcome::OutOfRange ? kExitUsage : 1;
+        }
     }
     if (!HasDisplay()) {
         std::fprintf(stderr, "kadrel: no display to show a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
@@ -84,8 +99,17 @@ int main(int argc, char* argv[])
     // Lets a Wayland desktop match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kadrel"));
     InstallAccessibility();
-    App app(commandLine.file.empty() ? QString() : AbsoluteFileName(commandLine.file),
-            QString::fromStdString(commandLine.puzzleLevel));
+    if (commandLine.action == CommandLine::Action::PrintPuzzles)
+        return RunPrintPuzzlesCommand(commandLine);
+    std::string level = commandLine.puzzleLevel;
+    const std::optional<PuzzleCodeValue> code = ReadPuzzleCode(commandLine.puzzleCode);
+    if (code)
+        level = LevelKey(code->level);
+    App app(commandLine.file.empty() ? QString() : AbsoluteFileName(commandLine.file), QString::fromStdString(level));
+    if (code)
+        app.SetPuzzleSeed(code->seed);
+    if (commandLine.index && !numbered.boardFile)
+        app.SetPuzzleNumber(static_cast<int>(*commandLine.index), numbered.givens);
     app.InitInstance();
     if (const int signalNumber = app.EndingSignal()) {
         std::signal(signalNumber, SIG_DFL);

@@ -13,6 +13,7 @@
 #include "app/resource_images.h"
 #include "app/status_part.h"
 #include "board/board_host.h"
+#include "files/recovery_folder.h"
 #include "view/board_key.h"
 #include "view/board_window.h"
 
@@ -111,6 +112,9 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent)
     const std::string puzzleBook = ProgramPuzzleBook();
     shell_->SetPuzzleBook(QFile::decodeName(puzzleBook.c_str()));
     commands_->SetFilePlaces(FilePlaces(puzzleBook, UserDocumentsFolder()));
+    // The state folder the recovery copies share; no folder, no memory past this run.
+    const std::string stateFolder = RecoveryFolderPath();
+    commands_->SetChosenPuzzles(ChosenPuzzles(stateFolder.empty() ? std::string() : stateFolder + "/collections"));
 
     resize(DialogUnitsToPixelsX(kClientWidthDlu),
            menuBar_->sizeHint().height() + DialogUnitsToPixelsY(kClientHeightDlu));
@@ -410,6 +414,13 @@ void MainWindow::OpenFile(const QString& path)
 {
     hints_->Clear();
     commands_->OpenPath(QFile::encodeName(path).toStdString());
+    CheckRecoveryCopySoon();
+}
+
+void MainWindow::OpenPuzzleNumber(const QString& path, int number, const PuzzleGrid& givens)
+{
+    hints_->Clear();
+    commands_->OpenPuzzleNumber(QFile::encodeName(path).toStdString(), number, givens);
     CheckRecoveryCopySoon();
 }
 

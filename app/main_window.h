@@ -55,6 +55,8 @@ public:
     // dialog has given the path: a file that is neither is reported and
     // changes nothing.
     void OpenFile(const QString& path);
+    // Starts puzzle `number` (from 1) of the collection at path, read already.
+    void OpenPuzzleNumber(const QString& path, int number, const PuzzleGrid& givens);
     // Starts a new puzzle of the level, made from the seed, as a new board
     // in Setup.
     void OpenNewPuzzle(Level level, quint64 seed);

@@ -12,3 +12,4 @@ std::string ProgramPuzzleBook();
 // Where Save As starts when nothing better is known: the user's documents
 // folder when there is one, else the home folder.
 std::string UserDocumentsFolder();
+

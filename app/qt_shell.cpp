@@ -7,6 +7,7 @@
 #include "app/hint_view.h"
 #include "app/main_tool_bar.h"
 #include "app/puzzle_book_place.h"
+#include "app/puzzle_chooser.h"
 #include "app/save_file_dialog.h"
 #include "app/status_part.h"
 #include "app/step_words.h"
@@ -168,6 +169,15 @@ std::optional<std::string> QtShell::ChooseSavePath(const std::string& startAt)
 {
     SaveFileDialog dialog(window_);
     return RunFileDialog(dialog, {kSudokuFilesFilter, kAllFilesFilter}, startAt);
+}
+
+std::optional<std::size_t> QtShell::ChoosePuzzle(PuzzleCollection& collection, const std::string& path,
+                                                 const PuzzleChoiceStart& start)
+{
+    PuzzleChooser chooser(collection, QFileInfo(PathToQString(path)).fileName(), start, window_);
+    if (chooser.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return chooser.Chosen();
 }
 
 void QtShell::BeginWaitCursor()

@@ -35,6 +35,8 @@ public:
     RestoreAnswer AskRestoreBoard() override;
     std::optional<std::string> ChooseOpenPath(const std::string& startAt) override;
     std::optional<std::string> ChooseSavePath(const std::string& startAt) override;
+    std::optional<std::size_t> ChoosePuzzle(PuzzleCollection& collection, const std::string& path,
+                                            const PuzzleChoiceStart& start) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     void RepaintWindow() override;

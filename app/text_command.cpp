@@ -2,10 +2,22 @@
 
 #include "board/board.h"
 #include "files/board_or_puzzle_file.h"
+#include "app/puzzle_number.h"
 #include "files/puzzle_text.h"
 
-TextCommandResult RunTextCommand(const std::string& path)
+TextCommandResult RunTextCommand(const std::string& path, uint64_t number)
 {
+    if (number > 0) {
+        const NumberedPuzzle numbered = ReadPuzzleNumber(path, number);
+        TextCommandResult result;
+        if (numbered.outcome == NumberedPuzzle::Outcome::Found) {
+            result.standardOutput = WritePuzzleText(numbered.givens) + "\n";
+        } else {
+            result.exitStatus = numbered.outcome == NumberedPuzzle::Outcome::OutOfRange ? 2 : 1;
+            result.standardError = "kadrel: " + numbered.message + "\n";
+        }
+        return result;
+    }
     Board board;
     const OpenedFile opened = OpenBoardOrPuzzle(board, path);
     TextCommandResult result;

@@ -9,21 +9,24 @@
 
 namespace {
 
-// A board file is at most this large; only the first puzzle of a text
-// counts, and it comes near the start even in a collection of many
-// thousands, so no more than this is read of any file.
-constexpr std::size_t kReadBytes = kMaxProfileFileBytes;
+// The first puzzle of a text comes near its start, even in a collection of
+// many thousands, so only this much is searched for it: a large file of
+// something else is soon refused. It is also the most a board file holds.
+constexpr std::size_t kPuzzleTextStartBytes = kMaxProfileFileBytes;
+// A collection is read whole up to this size, some 800,000 puzzles.
+constexpr std::size_t kCollectionBytes = 64 * 1024 * 1024;
 
 }  // namespace
 
 // The file is read once, and its bytes go to the board-file reader and,
-// when they hold no board, to the puzzle-text reader.
+// when they hold no board, to the puzzle-text reader and, when they hold
+// more than one puzzle, to the collection.
 OpenedFile OpenBoardOrPuzzle(Board& board, const std::string& path)
 {
     OpenedFile opened;
     std::string bytes;
-    // One byte more than a board file may have tells a larger file apart.
-    if (const FileResult read = ReadFileStart(path, bytes, kReadBytes + 1); !read.ok) {
+    // One byte past the limit tells a file that goes on.
+    if (const FileResult read = ReadFileStart(path, bytes, kCollectionBytes + 1); !read.ok) {
         opened.message = read.message;
         return opened;
     }
@@ -36,12 +39,12 @@ OpenedFile OpenBoardOrPuzzle(Board& board, const std::string& path)
     // A board file with a fault is refused for that alone: reading it as a
     // puzzle would only add noise. A file too large for a board may still
     // be a collection of puzzles.
-    const bool tooLarge = bytes.size() > kReadBytes;
+    const bool tooLarge = bytes.size() > kMaxProfileFileBytes;
     if (!holdsNoBoard && !tooLarge) {
         opened.message = loaded.message;
         return opened;
     }
-    const std::string_view text = std::string_view(bytes).substr(0, kReadBytes);
+    const std::string_view text = std::string_view(bytes).substr(0, kPuzzleTextStartBytes);
     const PuzzleTextResult puzzle = ParsePuzzleText(text);
     if (!puzzle.ok) {
         opened.message = NeitherBoardNorPuzzleMessage(path, loaded.message, puzzle.message, text);
@@ -49,5 +52,11 @@ OpenedFile OpenBoardOrPuzzle(Board& board, const std::string& path)
     }
     opened.kind = OpenedFile::Kind::Puzzle;
     opened.puzzle = puzzle.grid;
+    const bool cut = bytes.size() > kCollectionBytes;
+    if (cut)
+        bytes.resize(kCollectionBytes);
+    auto collection = std::make_shared<PuzzleCollection>(std::move(bytes), cut);
+    if (collection->FindUpTo(2) > 1)
+        opened.collection = std::move(collection);
     return opened;
 }

@@ -1,9 +1,11 @@
 // Any text as a pasted or dropped puzzle: ParsePuzzleText either gives a
 // grid of digits 0-9 whose givens break no rule, which writes out and reads
 // back the same, or refuses with a message. Walking on past the first
-// puzzle, as a collection's reader will, finds puzzles in order of their
-// lines and says why of what it cannot read.
+// puzzle finds puzzles in order of their lines and says why of what it
+// cannot read, and a collection (read whole or cut short) keeps only
+// puzzles that break no rule, each once, in the order of their lines.
 
+#include "files/puzzle_collection.h"
 #include "files/puzzle_text.h"
 #include "files/puzzle_walker.h"
 #include "files/text_decoding.h"
@@ -51,12 +53,30 @@ void WalkPuzzles(std::string_view bytes)
     }
 }
 
+void ReadCollection(std::string_view bytes, bool cut)
+{
+    PuzzleCollection collection{std::string(bytes), cut};
+    const std::size_t known = collection.FindUpTo(100);
+    FUZZ_CHECK(known <= 100 && known == collection.Known(), "finds no more than asked");
+    int lastLine = 0;
+    for (std::size_t k = 0; k < collection.Known(); ++k) {
+        const CollectionPuzzle& puzzle = collection.At(k);
+        FUZZ_CHECK(puzzle.line > lastLine, "a collection's puzzles come in the order of their lines");
+        lastLine = puzzle.line;
+        FUZZ_CHECK(KeepsTheRules(puzzle.grid), "a collection keeps no puzzle that breaks the rules");
+        FUZZ_CHECK(k == 0 || !SolvesPuzzle(puzzle.grid, collection.At(k - 1).grid) ||
+                       puzzle.grid == collection.At(k - 1).grid,
+                   "a puzzle's solution right after it is no puzzle of its own");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     WalkPuzzles(text);
+    ReadCollection(text, size % 2 == 1);
     const PuzzleTextResult result = ParsePuzzleText(text);
     if (!result.ok) {
         FUZZ_CHECK(!result.message.empty(), "a refusal says why");

@@ -6,9 +6,11 @@
 #include "board/board.h"
 #include "files/board_file.h"
 #include "files/board_or_puzzle_file.h"
+#include "files/puzzle_collection.h"
 #include "files/puzzle_text.h"
 #include "logic/generator.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -109,16 +111,16 @@ bool BoardCommands::OpenPath(const std::string& path)
     case OpenedFile::Kind::Refused:
         shell_.ShowError(opened.message, "Open");
         return false;
-    case OpenedFile::Kind::Puzzle: {
-        StartPuzzle(opened.puzzle);
-        // Never the text's own name: Save must not offer to write over it.
-        const std::filesystem::path file(path);
-        if (file.filename() != file.stem().string() + ".SUD") {
-            puzzleName_ = file.stem().string() + ".SUD";
-            puzzleGivens_ = opened.puzzle;
+    case OpenedFile::Kind::Puzzle:
+        if (!opened.collection) {
+            StartPuzzleOfFile(path, opened.puzzle, 0);
+            return true;
         }
-        return true;
-    }
+        if (const std::optional<std::size_t> chosen = ChooseFromCollection(path, *opened.collection)) {
+            StartPuzzleOfFile(path, opened.collection->At(*chosen).grid, static_cast<int>(*chosen) + 1);
+            return true;
+        }
+        return false;
     case OpenedFile::Kind::Board:
         break;
     }
@@ -139,6 +141,49 @@ void BoardCommands::StartPuzzle(const PuzzleGrid& givens)
     board_.NewPuzzle(givens);
     game_.SwitchMode(BoardMode::Setup);
     shell_.RepaintWindow();
+}
+
+// The chooser starts on the puzzle after the one chosen last time, so the
+// next of a series is one key (Enter) away.
+std::optional<std::size_t> BoardCommands::ChooseFromCollection(const std::string& path,
+                                                               PuzzleCollection& collection)
+{
+    PuzzleChoiceStart start;
+    if (const std::optional<int> last = chosen_.LastChosen(path)) {
+        // The file may have changed since: a number past its end is forgotten.
+        const std::size_t index = static_cast<std::size_t>(*last) - 1;
+        if (collection.FindUpTo(index + 2) > index) {
+            start.lastChosen = index;
+            start.selected = std::min(index + 1, collection.Known() - 1);
+        }
+    }
+    const std::optional<std::size_t> chosen = shell_.ChoosePuzzle(collection, path, start);
+    if (!chosen || *chosen >= collection.Known())
+        return std::nullopt;
+    chosen_.Remember(path, static_cast<int>(*chosen) + 1);
+    return chosen;
+}
+
+void BoardCommands::OpenPuzzleNumber(const std::string& path, int number, const PuzzleGrid& givens)
+{
+    if (!QuerySaveChanges())
+        return;
+    chosen_.Remember(path, number);
+    StartPuzzleOfFile(path, givens, number);
+}
+
+// Save As offers the file's own name for the board, or with the puzzle's
+// number for one of a collection, but never the text's own name: Save must
+// not offer to write over it.
+void BoardCommands::StartPuzzleOfFile(const std::string& path, const PuzzleGrid& givens, int number)
+{
+    StartPuzzle(givens);
+    const std::filesystem::path file(path);
+    const std::string name = file.stem().string() + (number > 0 ? "-" + std::to_string(number) : "") + ".SUD";
+    if (file.filename() != name) {
+        puzzleName_ = name;
+        puzzleGivens_ = givens;
+    }
 }
 
 void BoardCommands::OnPaste()

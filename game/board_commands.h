@@ -2,6 +2,7 @@
 
 #include "game/file_places.h"
 #include "board/puzzle_grid.h"
+#include "files/chosen_puzzles.h"
 #include "logic/rating.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 class Board;
 class GameState;
+class PuzzleCollection;
 class Shell;
 
 // The main window's commands other than Setup, Play and Pause: the board
@@ -27,6 +29,8 @@ public:
 
     // Where the file dialogs start, and the puzzle book that is never saved into.
     void SetFilePlaces(FilePlaces places) { places_ = std::move(places); }
+    // Where the puzzle last chosen in each collection is kept.
+    void SetChosenPuzzles(ChosenPuzzles chosen) { chosen_ = std::move(chosen); }
 
     // Runs the command with this id; false for an id that is not one of these.
     bool OnCommand(int commandId);
@@ -43,10 +47,16 @@ public:
 
     // Open's steps after its dialog: load the file, remember its path, show
     // its mode and time. A file with no board section that holds a puzzle
-    // text starts that puzzle as a new, unsaved board in Setup. A file that
-    // is neither is reported and changes nothing. Returns whether the board
-    // was loaded or the puzzle started.
+    // text starts that puzzle as a new, unsaved board in Setup; of several
+    // puzzles, the one the user chooses, starting beside the one chosen
+    // there last. A file that is neither is reported and changes nothing,
+    // as does a choice cancelled. Returns whether the board was loaded or a
+    // puzzle started.
     bool OpenPath(const std::string& path);
+
+    // Starts puzzle `number` (from 1) of the file at path, read already, as
+    // Open would once it was chosen, after the save-changes prompt.
+    void OpenPuzzleNumber(const std::string& path, int number, const PuzzleGrid& givens);
 
     // Makes a new puzzle of the level from the seed and starts it as a new,
     // unsaved board in Setup with its givens, as Open starts a puzzle text,
@@ -83,6 +93,12 @@ public:
 
 private:
     void StartPuzzle(const PuzzleGrid& givens);
+    // The chooser, starting beside the puzzle chosen last; the index chosen,
+    // which is then remembered.
+    std::optional<std::size_t> ChooseFromCollection(const std::string& path, PuzzleCollection& collection);
+    // A puzzle of the file at path (its number in a collection, or 0) as a
+    // new board, with the name Save As offers for it.
+    void StartPuzzleOfFile(const std::string& path, const PuzzleGrid& givens, int number);
     // The name Save As offers a board that has no file name: that of the
     // puzzle file it was started from, while the board holds its givens.
     std::string SuggestedName() const;
@@ -95,6 +111,7 @@ private:
     GameState& game_;
     Shell& shell_;
     FilePlaces places_;
+    ChosenPuzzles chosen_;
     // The puzzle file the board was last started from, as "NAME.SUD", and
     // its givens.
     std::string puzzleName_;

@@ -2,10 +2,19 @@
 
 #include "logic/givens_check.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 class Board;
+class PuzzleCollection;
+
+// Where the chooser of a collection starts: the row it selects, and the
+// puzzle chosen there last time, if any (both indices from 0).
+struct PuzzleChoiceStart {
+    std::size_t selected = 0;
+    std::optional<std::size_t> lastChosen;
+};
 struct Hint;
 
 // The platform services the main window's logic uses: status bar, tool bar,
@@ -48,6 +57,11 @@ public:
     // '/' that it starts in, or empty for the dialog's own default.
     virtual std::optional<std::string> ChooseOpenPath(const std::string& startAt) = 0;
     virtual std::optional<std::string> ChooseSavePath(const std::string& startAt) = 0;
+    // The chooser of a file of several puzzles (at path): the index of the
+    // puzzle chosen, or nothing when the user cancelled. It may find more
+    // of the collection's puzzles as it goes.
+    virtual std::optional<std::size_t> ChoosePuzzle(PuzzleCollection& collection, const std::string& path,
+                                                    const PuzzleChoiceStart& start) = 0;
 
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;

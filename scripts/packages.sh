@@ -9,6 +9,9 @@ KADREL_PACKAGES=(
   qqwing  # the puzzle book's test solves and rates the book again with it
   xvfb openbox xdotool x11-utils
   poppler-utils  # the printing tests read their PDFs back with pdftoppm and pdftotext
+  libcups2-dev  # what became of a page sent to a printer's queue
+  # the end-to-end test's print stage: a CUPS server of its own with a PDF queue
+  cups-daemon cups-client printer-driver-cups-pdf
   # Icons drawn at build time; the install and package tests' tools.
   librsvg2-bin desktop-file-utils appstream shared-mime-info libxml2-utils man-db
   dpkg-dev file lintian

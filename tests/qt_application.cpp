@@ -19,7 +19,8 @@ public:
         // Qt's file dialog keeps its places and history in the user's Qt
         // settings; the tests keep theirs in a folder of their own.
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
-        // Nor does a recovery copy ever land in the user's state folder.
+        // Nor does a recovery copy, or any other state, ever land in the
+        // user's state folder.
         qputenv("XDG_STATE_HOME", QFile::encodeName(settings_.path()));
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }

@@ -198,7 +198,7 @@ void BoardPainter::Paint(Canvas& canvas, int left, int top, int width, int heigh
         const Colour background = i % 2 != 0 ? kWhite : printMode ? kLightGrey : kPaleCyan;
         PaintBox(canvas, board_.GetBox(i), left + metrics_.boxWidth * (i % 3), top + metrics_.boxHeight * (i / 3),
                  metrics_.boxWidth, metrics_.boxHeight, background, printMode, candidateFont, digitFont, mode,
-                 shownMarks, i);
+                 shownMarks, i, paperInk_);
     }
 
     canvas.Delete(digitFont);
@@ -245,20 +245,22 @@ int BoardPainter::SubGridWidth(int dpiY, bool printMode, double pixelScale)
 
 void BoardPainter::PaintBox(Canvas& canvas, const Box& box, int left, int top, int width, int height,
                             Colour background, bool printMode, Canvas::Object candidateFont,
-                            Canvas::Object digitFont, BoardMode mode, const BoardMarks* marks, int boxIndex)
+                            Canvas::Object digitFont, BoardMode mode, const BoardMarks* marks, int boxIndex,
+                            bool paperInk)
 {
     const int w = width / 3;
     const int h = height / 3;
     for (int j = 0; j < 9; ++j) {
         const SquareMarks* square = marks ? &marks->squares[GridIndexOfBoxCell(boxIndex, j)] : nullptr;
         PaintCell(canvas, box.cells[j], left + w * (j % 3), top + h * (j / 3), w, h, background,
-                  printMode, candidateFont, digitFont, mode, square && !square->IsEmpty() ? square : nullptr);
+                  printMode, candidateFont, digitFont, mode, square && !square->IsEmpty() ? square : nullptr,
+                  paperInk);
     }
 }
 
 void BoardPainter::PaintCell(Canvas& canvas, const Cell& cell, int left, int top, int width, int height,
                              Colour background, bool printMode, Canvas::Object candidateFont,
-                             Canvas::Object digitFont, BoardMode mode, const SquareMarks* marks)
+                             Canvas::Object digitFont, BoardMode mode, const SquareMarks* marks, bool paperInk)
 {
     const Canvas::Object brush = canvas.CreateBrush(SquareBackground(background, marks));
     const Canvas::Object oldFont = canvas.Select(candidateFont);
@@ -285,7 +287,7 @@ void BoardPainter::PaintCell(Canvas& canvas, const Cell& cell, int left, int top
         canvas.Select(digitFont);
         DrawCentred(canvas, std::to_string(cell.selected), left, top, width, height,
                     marks && marks->square == SquareMark::Mistake ? kMistakeInk
-                    : cell.given != 0                             ? kGrey
+                    : (cell.given != 0) != paperInk               ? kGrey
                                                                   : kBlack);
         break;
     case Content::Nothing:

@@ -25,6 +25,10 @@ public:
                const BoardMarks* marks = nullptr);
     const LayoutMetrics& Metrics() const { return metrics_; }
 
+    // A puzzle printed to be solved with a pen: its givens black, and any
+    // other digit (of a solution) grey, the other way round from the screen.
+    void SetPaperInk(bool paperInk) { paperInk_ = paperInk; }
+
     // The size in tenths of a point, one tenth below the first probe whose
     // digits reach 95 % of the box's width or height.
     static int FitFontSize(Canvas& canvas, const std::string& face, int boxWidth, int boxHeight);
@@ -40,12 +44,14 @@ public:
     static void PaintBox(Canvas& canvas, const Box& box, int left, int top, int width, int height,
                          Colour background, bool printMode, Canvas::Object candidateFont,
                          Canvas::Object digitFont, BoardMode mode, const BoardMarks* marks = nullptr,
-                         int boxIndex = 0);
+                         int boxIndex = 0, bool paperInk = false);
     static void PaintCell(Canvas& canvas, const Cell& cell, int left, int top, int width, int height,
                           Colour background, bool printMode, Canvas::Object candidateFont,
-                          Canvas::Object digitFont, BoardMode mode, const SquareMarks* marks = nullptr);
+                          Canvas::Object digitFont, BoardMode mode, const SquareMarks* marks = nullptr,
+                          bool paperInk = false);
 
 private:
     const Board& board_;
     LayoutMetrics metrics_;
+    bool paperInk_ = false;
 };

@@ -208,9 +208,9 @@ TEST(CommandLineTest, GenerateTakesACountALevelAndASeed)
         {"a seed too large", {"--generate", "1", "--level", "easy", "--seed", "18446744073709551616"}, 0, "",
          std::nullopt, "the seed must be a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
         {"a level without generate", {"--level", "easy"}, 0, "", std::nullopt,
-         "option '--level' goes with '--generate N'"},
+         "option '--level' goes with '--generate N' or '--print-puzzles'"},
         {"a seed without generate", {"--puzzle", "easy", "--seed", "3"}, 0, "", std::nullopt,
-         "option '--seed' goes with '--generate N'"},
+         "option '--seed' goes with '--generate N' or '--print-puzzles'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,6 +221,95 @@ TEST(CommandLineTest, GenerateTakesACountALevelAndASeed)
             EXPECT_EQ(parsed.generateCount, c.count);
             EXPECT_EQ(parsed.generateLevel, c.level);
             EXPECT_EQ(parsed.seed, c.seed);
+        }
+    }
+}
+
+struct PrintCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int count;  // 0: ask
+    std::string level;
+    int perPage;
+    bool solutions;
+    std::string error;
+};
+
+const std::vector<PrintCase> kPrintCases = {
+    {"a number and a level", {"--print-puzzles", "4", "--level", "expert"}, 4, "expert", 0, false, ""},
+    {"joined with =, pages and solutions", {"--print-puzzles=12", "--level=easy", "--per-page", "6", "--solutions"},
+     12, "easy", 6, true, ""},
+    {"no number: ask", {"--print-puzzles"}, 0, "", 0, false, ""},
+    {"no number, a level to start the dialog with", {"--print-puzzles", "--level", "simple"}, 0, "simple", 0, false,
+     ""},
+    {"a seed", {"--print-puzzles", "1", "--level", "easy", "--seed", "9"}, 1, "easy", 0, false, ""},
+    {"a number but no level", {"--print-puzzles", "3"}, 0, "", 0, false,
+     std::string("option '--print-puzzles N' needs '--level LEVEL': ") + kLevels},
+    {"too many", {"--print-puzzles", "101", "--level", "easy"}, 0, "", 0, false,
+     "the number of puzzles to print must be a whole number from 1 to 100, not '101'"},
+    {"none", {"--print-puzzles=0", "--level", "easy"}, 0, "", 0, false,
+     "the number of puzzles to print must be a whole number from 1 to 100, not '0'"},
+    {"three a page", {"--print-puzzles", "--per-page", "3"}, 0, "", 0, false,
+     "a page holds 1, 2, 4 or 6 puzzles, not '3'"},
+    {"pages without printing", {"--per-page", "2"}, 0, "", 0, false, "option '--per-page' goes with '--print-puzzles'"},
+    {"solutions without printing", {"--generate", "1", "--level", "easy", "--solutions"}, 0, "", 0, false,
+     "option '--solutions' goes with '--print-puzzles'"},
+    {"a seed no code carries", {"--print-puzzles", "--seed", "274877906944"}, 0, "", 0, false,
+     "the seed of puzzles to print must be below 274877906944, so that their codes can carry it"},
+    {"and a file", {"a.sdm", "--print-puzzles"}, 0, "", 0, false,
+     "open the board file 'a.sdm' or print new puzzles, not both"},
+};
+
+TEST(CommandLineTest, PrintPuzzlesTakesANumberALevelPagesAndSolutions)
+{
+    for (const PrintCase& c : kPrintCases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_EQ(parsed.action, c.error.empty() ? Action::PrintPuzzles : Action::Refuse);
+        if (c.error.empty()) {
+            EXPECT_EQ(parsed.printCount, c.count);
+            EXPECT_EQ(parsed.generateLevel, c.level);
+            EXPECT_EQ(parsed.perPage, c.perPage);
+            EXPECT_EQ(parsed.solutions, c.solutions);
+        }
+    }
+}
+
+struct CodeCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string code;
+    uint64_t index;  // 0 for none
+    std::string error;
+};
+
+const std::vector<CodeCase> kCodeCases = {
+    {"a code", {"--puzzle-code", "0000-0001F"}, "0000-0001F", 0, ""},
+    {"a code as typed", {"--puzzle-code=0000 0001 F"}, "0000 0001 F", 0, ""},
+    {"a code copied wrong", {"--puzzle-code", "0000-0001G"}, "", 0,
+     "'0000-0001G' is not a puzzle code: it has nine letters and digits, as 7K3M-9QX20"},
+    {"no code", {"--puzzle-code"}, "", 0, "option '--puzzle-code' needs the code printed under a puzzle"},
+    {"a code and a level", {"--puzzle-code", "0000-0001F", "--puzzle", "easy"}, "", 0,
+     "make a new puzzle or make the puzzle of a code, not both"},
+    {"an index", {"forum.sdm", "--index", "137"}, "", 137, ""},
+    {"an index with the file after it", {"--index=2", "forum.sdm"}, "", 2, ""},
+    {"an index that is no number", {"forum.sdm", "--index", "x"}, "", 0,
+     "the puzzle's number after '--index' must be a whole number from 1 up, not 'x'"},
+    {"an index with steps", {"--steps", "forum.sdm", "--index", "2"}, "", 0,
+     "option '--index' goes with a file to open or '--text FILE'"},
+};
+
+TEST(CommandLineTest, APuzzleCodeOrAnIndexPicksThePuzzleToStartWith)
+{
+    for (const CodeCase& c : kCodeCases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_EQ(parsed.action, c.error.empty() ? Action::Run : Action::Refuse);
+        EXPECT_EQ(parsed.puzzleCode, c.code);
+        if (c.error.empty()) {
+            EXPECT_EQ(parsed.index.value_or(0), c.index);
         }
     }
 }
@@ -239,14 +328,19 @@ TEST(CommandLineTest, ErrorsAreOneLine)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ParseCommandLine(c.arguments).error.find('\n'), std::string::npos);
     }
+    for (const PrintCase& c : kPrintCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseCommandLine(c.arguments).error.find('\n'), std::string::npos);
+    }
 }
 
 TEST(CommandLineTest, UsageNamesEveryOption)
 {
     const std::string usage = UsageText();
-    EXPECT_EQ(usage.rfind("Usage: kadrel [FILE]\n", 0), 0u);
+    EXPECT_EQ(usage.rfind("Usage: kadrel [FILE [--index N]]\n", 0), 0u);
     for (const char* option : {"--help", "-h", "--version", "--puzzle LEVEL", "--text FILE", kLevels, "--steps FILE", "--rate FILE...",
-                               "--generate N", "--level LEVEL", "--seed S"})
+                               "--generate N", "--level LEVEL", "--seed S", "--index N", "--puzzle-code CODE",
+                               "--print-puzzles", "--per-page K", "--solutions"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(VersionText(), "Kadrel 1.00");
 }

@@ -29,10 +29,14 @@ public:
         return pages;
     }
 
-    // The text on every page, as pdftotext finds it.
-    QString Text()
+    // The text on every page, as pdftotext finds it; with layout, each line
+    // as it stands on the page, left to right.
+    QString Text(bool layout = false)
     {
-        if (!Run(QStringLiteral("pdftotext"), {pdf_, QStringLiteral("-")}))
+        QStringList arguments{pdf_, QStringLiteral("-")};
+        if (layout)
+            arguments.prepend(QStringLiteral("-layout"));
+        if (!Run(QStringLiteral("pdftotext"), arguments))
             return {};
         return QString::fromUtf8(output_);
     }

@@ -118,6 +118,40 @@ TEST(ProgramCommandLineTest, TextPrintsTheGivensOrWhyThereAreNone)
     });
 }
 
+// --index N picks a puzzle of a collection, read before any window: --text
+// prints it, and a number past the end is a one-line error with exit 2
+// whether a window was asked for or not.
+TEST(ProgramCommandLineTest, IndexPicksAPuzzleOfACollectionOrSaysThereIsNone)
+{
+    TempFolder folder;
+    const std::string other = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+    const std::string collection = folder.Path("forum.sdm");
+    WriteBytes(collection, std::string(kSamplePuzzle) + " 2.3\n" + other + " 9.0\n" + kSampleSolution + "\n");
+    Board board;
+    LoadGrid(board, kSamplePuzzle);
+    const std::string boardFile = folder.Path("board.SUD");
+    ASSERT_TRUE(SaveToFile(board, boardFile).ok);
+    const QString path = QString::fromStdString(collection);
+    const std::string noPuzzle3 = "kadrel: \"" + collection + "\" holds 3 puzzles: there is no puzzle 4\n";
+    ExpectEachCase({
+        {"the second", {"--text", path, "--index", "2"}, 0, other + "\n", ""},
+        {"the third, a full grid", {"--text", path, "--index=3"}, 0, std::string(kSampleSolution) + "\n", ""},
+        {"without --index, the first", {"--text", path}, 0, std::string(kSamplePuzzle) + "\n", ""},
+        {"past the end", {"--text", path, "--index", "4"}, 2, "", noPuzzle3},
+        {"past the end, to open", {path, "--index", "4"}, 2, "", noPuzzle3},
+        {"a board file holds one", {"--text", QString::fromStdString(boardFile), "--index", "2"}, 2, "",
+         "kadrel: \"" + boardFile + "\" holds 1 puzzle: there is no puzzle 2\n"},
+        {"a board file's one", {"--text", QString::fromStdString(boardFile), "--index", "1"}, 0,
+         std::string(kSamplePuzzle) + "\n", ""},
+        {"no file to open", {"--index", "2"}, 2, "",
+         "kadrel: option '--index' goes with a file to open or '--text FILE'\n" + kUsage},
+        {"the number 0", {path, "--index", "0"}, 2, "",
+         "kadrel: the puzzle's number after '--index' must be a whole number from 1 up, not '0'\n" + kUsage},
+        {"in range, with no display", {path, "--index", "3"}, 1, "",
+         "kadrel: no display to show a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n"},
+    });
+}
+
 // --steps solves from the givens alone, whether the file is a puzzle text
 // or a board file with the player's own digits on it: one placement a
 // step for each empty square of the puzzle, three fields a line, and

@@ -1,9 +1,12 @@
 // The recovery copy as the window drives it: after keys and commands, the
 // start-up question's answers, and the ends that are not Exit.
 
+#include "app/about_dialog.h"
+#include "app/app.h"
 #include "app/main_window.h"
 #include "app/session_end.h"
 #include "files/recovery_copy.h"
+#include "files/recovery_folder.h"
 #include "game/command_ids.h"
 #include "tests/app/modal_answerer.h"
 #include "tests/files/temp_folder.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -117,6 +121,41 @@ TEST(RecoveryWindow, TheQuestionIsAskedInItsWordsAndOnlyYesOrNoDecide)
         EXPECT_EQ(seen, "Kadrel ended while a board had changes that were not saved. Shall I restore it?");
         EXPECT_EQ(parent, &window);
     }
+}
+
+// A board brought back at start-up has unsaved changes: a new puzzle asked
+// for on the command line replaces it only after one save-changes prompt.
+TEST(RecoveryWindow, ARestoredBoardIsAskedAboutOnceBeforeANewPuzzleReplacesIt)
+{
+    const std::string folder = RecoveryFolderPath();
+    {
+        MainWindow left;
+        left.StartRecovery(folder);
+        left.GetBoard().LeftClick(0, 0, 4);  // a given 5: a change not saved
+        left.BoardRecovery()->KeepForNextStart();
+    }
+    std::vector<std::string> asked;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* splash = qobject_cast<AboutDialog*>(modal)) {
+            splash->done(0);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked.push_back(box->text().toStdString());
+            box->button(asked.size() == 1 ? QMessageBox::Yes : QMessageBox::No)->click();
+        } else if (auto* window = qobject_cast<MainWindow*>(modal)) {
+            const PuzzleGrid givens = window->GetBoard().Givens();
+            if (std::count_if(givens.begin(), givens.end(), [](uint8_t digit) { return digit != 0; }) > 1)
+                window->done(0);  // the new puzzle is up
+        }
+    });
+    poll.start();
+    App app(QString(), QStringLiteral("easy"));
+    app.InitInstance();
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "Kadrel ended while a board had changes that were not saved. Shall I restore it?",
+                         "Shall I save this board first"}));
 }
 
 // The handler only writes to a pipe; the end itself runs once, on this

@@ -192,7 +192,11 @@ class InstalledTreeTest(unittest.TestCase):
         entry.optionxform = str
         entry.read(self.installed.path("share/applications/org.example.kadrel.desktop"), encoding="utf-8")
         actions = [f"new-{level}-puzzle" for level in LEVELS]
-        self.assertEqual(entry["Desktop Entry"]["Actions"], ";".join(actions) + ";")
+        self.assertEqual(entry["Desktop Entry"]["Actions"], ";".join(actions + ["print-new-puzzles"]) + ";")
+        printing = entry["Desktop Action print-new-puzzles"]
+        self.assertEqual(printing["Name"], "Print New Puzzles…")
+        # Without a number the program asks for the number and level first.
+        self.assertEqual(printing["Exec"], "kadrel --print-puzzles")
         for level, action in zip(LEVELS, actions):
             with self.subTest(level):
                 group = entry[f"Desktop Action {action}"]
@@ -267,7 +271,8 @@ class InstalledTreeTest(unittest.TestCase):
         with gzip.open(self.installed.path("share/man/man6/kadrel.6.gz"), "rt", encoding="utf-8") as page:
             text = page.read()
         for section in ["NAME", "SYNOPSIS", "OPTIONS", "\"MOUSE AND KEYS\"", "FILES", "KADREL.HLP", "\\-\\-help",
-                        "\\-\\-version", "\\-\\-puzzle", "\\-\\-steps", "\\-\\-text", "/usr/share/kadrel/puzzles/"]:
+                        "\\-\\-version", "\\-\\-puzzle", "\\-\\-steps", "\\-\\-text", "/usr/share/kadrel/puzzles/",
+                        "\\-\\-index", "\\-\\-print\\-puzzles", "\\-\\-puzzle\\-code"]:
             with self.subTest(section):
                 self.assertIn(section, text)
 

@@ -5,6 +5,7 @@
 #include "files/board_file.h"
 #include "files/puzzle_text.h"
 #include "logic/generator.h"
+#include "tests/board/sample_puzzle.h"
 #include "tests/game/fake_shell.h"
 #include "tests/board/grid_text.h"
 #include "tests/files/board_state.h"
@@ -407,8 +408,8 @@ TEST_F(BoardCommandsTest, OpenOfAPuzzleTextStartsItAsANewUnsavedBoard)
     };
     const Case cases[] = {
         {"one line", "puzzle.sdk", std::string(kPuzzleLine) + "\n"},
-        {"one line with CR LF, several puzzles", "several.txt",
-         std::string(kPuzzleLine) + "\r\n" + std::string(81, '.') + "\r\n"},
+        {"one line with CR LF and its solution", "solved.txt",
+         std::string(kPuzzleLine) + "\r\n" + kSampleSolution + "\r\n"},
         {"a grid drawing with a comment", "grid.txt", kPuzzleGrid},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include "game/hint.h"
 #include "game/shell.h"
 #include "board/board.h"
+#include "files/puzzle_collection.h"
 #include "logic/step_notation.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@
 // A scripted Shell. Prompts and file dialogs take their answers, in order,
 // from `answers`: "Yes", "No" or "Cancel" for the save-changes prompt,
 // "Yes", "No" or "Later" for the restore question, a path or "" (cancelled)
-// for a file dialog. Every call is recorded as a line
+// for a file dialog, a puzzle's number (from 1) or "" (cancelled) for the
+// chooser of a collection. Every call is recorded as a line
 // of text, and the resulting state (status texts, pressed and enabled
 // buttons and menu items, the clock, the clipboard) is kept for easy checks.
 class FakeShell : public Shell {
@@ -77,6 +79,19 @@ public:
     std::optional<std::string> ChooseSavePath(const std::string& startAt) override
     {
         return Choose("save dialog", startAt);
+    }
+    // "chooser of 3 puzzles in PATH at 2 (last 1) -> 3": the numbers from 1.
+    std::optional<std::size_t> ChoosePuzzle(PuzzleCollection& collection, const std::string& path,
+                                            const PuzzleChoiceStart& start) override
+    {
+        const std::string answer = NextAnswer("chooser");
+        calls.push_back("chooser of " + std::to_string(collection.Count()) + " puzzles in " + path + " at " +
+                        std::to_string(start.selected + 1) +
+                        (start.lastChosen ? " (last " + std::to_string(*start.lastChosen + 1) + ")" : "") +
+                        (answer.empty() ? " cancelled" : " -> " + answer));
+        if (answer.empty())
+            return std::nullopt;
+        return static_cast<std::size_t>(std::stoul(answer)) - 1;
     }
     void BeginWaitCursor() override
     {
