@@ -71,7 +71,8 @@ MainToolBar::MainToolBar(QWidget* parent) : QToolBar(parent)
 void MainToolBar::AddButton(int commandId, const QString& text, const char* imagePath, ButtonKind kind,
                             const QString& description)
 {
-    QAction* action = addAction(QIcon(LoadResourcePixmap(imagePath)), text);
+    QAction* action = addAction(LoadToolBarIcon(imagePath, palette().color(QPalette::Button)), text);
+    images_.insert(action, imagePath);
     action->setCheckable(kind == ButtonKind::Toggle);
     actions_.insert(commandId, action);
     pressed_.insert(commandId, false);
@@ -139,6 +140,16 @@ void MainToolBar::changeEvent(QEvent* event)
     QToolBar::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         FitButtons();
+    // A desktop that turns dark while the program runs.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        UpdateIcons();
+}
+
+void MainToolBar::UpdateIcons()
+{
+    const QColor face = palette().color(QPalette::Button);
+    for (auto image = images_.cbegin(); image != images_.cend(); ++image)
+        image.key()->setIcon(LoadToolBarIcon(image.value(), face));
 }
 
 bool MainToolBar::eventFilter(QObject* watched, QEvent* event)

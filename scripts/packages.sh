@@ -27,6 +27,11 @@ KADREL_PACKAGES=(
   imagemagick python3
   # the end-to-end test's Orca stage: the screen reader itself, run headless
   orca
+  # Wayland: Qt's platform plugin for it, and a headless Weston for the
+  # end-to-end test's Wayland stage
+  qt6-wayland weston
+  # dark themes as GNOME gives them, for scripts/screenshots
+  qt6-gtk-platformtheme
 )
 
 kadrel_ensure_packages() {

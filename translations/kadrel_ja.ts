@@ -1385,6 +1385,24 @@ It is not a board file either. %2</source>
     </message>
 </context>
 <context>
+    <name>SquareAccessible</name>
+    <message>
+        <source>Place %1</source>
+        <extracomment>What a screen reader offers to do to a square: %1 is a digit, 1 to 9</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide or show %1</source>
+        <extracomment>What a screen reader offers to do to a square: hide the candidate %1, a digit, or show it again</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty the square</source>
+        <extracomment>What a screen reader offers to do to a square: take its digit away</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SquareWords</name>
     <message>
         <source>hidden</source>

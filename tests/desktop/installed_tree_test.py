@@ -17,6 +17,7 @@ import sys
 import tempfile
 import unittest
 import zlib
+from xml.etree import ElementTree
 
 from installed_root import InstalledRoot
 
@@ -171,6 +172,18 @@ class InstalledTreeTest(unittest.TestCase):
                 self.assertNotIn("warning", result.stderr.lower(), result.stderr)
                 if name == "desktop entry":
                     self.assertEqual(result.stdout + result.stderr, "")
+
+    def test_appstream_screenshots_are_the_readmes_pictures(self):
+        # Each names a picture of docs/, which scripts/screenshots makes, at its size; the first is the default.
+        tree = ElementTree.parse(self.installed.path("share/metainfo/org.example.kadrel.metainfo.xml"))
+        shots = tree.getroot().findall("screenshots/screenshot")
+        self.assertEqual([shot.get("type") for shot in shots], ["default", None])
+        for shot, name in zip(shots, ["screenshot-light.png", "screenshot-dark-150.png"]):
+            with self.subTest(name):
+                image = shot.find("image")
+                self.assertEqual(os.path.basename(image.text), name)
+                size = png_size(os.path.join(SOURCE_DIR, "docs", name))
+                self.assertEqual((int(image.get("width")), int(image.get("height"))), size)
 
     def test_desktop_entry_launches_board_and_puzzle_files(self):
         with open(self.installed.path("share/applications/org.example.kadrel.desktop"), encoding="utf-8") as entry:

@@ -47,6 +47,10 @@ class PackageTest(unittest.TestCase):
             with self.subTest(library):
                 self.assertIn(library, depends)
 
+    def test_depends_on_the_wayland_plugin_that_no_library_names(self):
+        depends = [entry.split()[0] for entry in self.field("Depends").split(", ")]
+        self.assertIn("qt6-wayland", depends)
+
     def test_holds_the_debian_documents_the_program_the_puzzle_book_and_translations(self):
         listing = run(["dpkg-deb", "--contents", self.package]).stdout
         for path in ["./usr/share/doc/kadrel/copyright", "./usr/share/doc/kadrel/changelog.gz",
