@@ -47,7 +47,7 @@ QString BuildSupportText()
 }
 
 // A static text control that centres each line and starts at the top, in a
-// sunken frame.
+// sunken frame. A line longer than the panel (a longer language's) wraps.
 QLabel* CreateStaticText(QWidget* parent, int id, const QRect& units, const QString& text)
 {
     auto* label = new QLabel(parent);
@@ -55,6 +55,7 @@ QLabel* CreateStaticText(QWidget* parent, int id, const QRect& units, const QStr
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
     label->setGeometry(DialogUnitsToPixels(units));
     label->setText(text);
     return label;

@@ -1,7 +1,8 @@
 // The main window at its smallest in each finished language, and in a
 // pseudo-language whose every text is 40 % longer: no text of the tool bar,
-// menu bar or status bar is wider than its place.
+// menu bar, status bar or About box is wider than its place.
 
+#include "app/about_dialog.h"
 #include "app/main_menu_bar.h"
 #include "app/main_status_bar.h"
 #include "app/main_tool_bar.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -132,6 +134,24 @@ TEST_P(TranslatedWindowTest, TheStatusTextsOfEveryModeAreShownWhole)
         }
         EXPECT_EQ(statusBar->geometry().bottom(), window_->height() - 1);
         EXPECT_GT(window_->GetBoardWindow()->height(), 0);
+    }
+}
+
+TEST_P(TranslatedWindowTest, EveryLineOfTheAboutBoxIsShownWhole)
+{
+    AboutDialog about(false, 0, window_.get());
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;  // the icon
+        SCOPED_TRACE(label->text().toStdString());
+        const QRect room = label->contentsRect();
+        const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect needed =
+            label->fontMetrics().boundingRect(room, Qt::AlignHCenter | Qt::AlignTop | wrap, label->text());
+        EXPECT_LE(needed.height(), room.height());
+        EXPECT_LE(needed.width(), room.width());
     }
 }
 
