@@ -1718,7 +1718,7 @@ Nie jest to też plik planszy. %2</translation>
     <message>
         <source>%1 and %2 both hold only %3 and %4, and in %5, %4 can go only in %6, which sees %1, or %7, which sees %2; so they are not both %4, one of them is %3, and %3 leaves every square that sees both</source>
         <extracomment>W-Wing: %1, %2, %6 and %7 are squares in short form (&apos;r4c6&apos;), %3 and %4 digits, %5 a house (&apos;row 3&apos;)</extracomment>
-        <translation>%1 i %2 mają tylko kandydatów %3 i %4, a w obrębie %5 cyfra %4 może stać tylko w %6, które widzi %1, albo w %7, które widzi %2; więc nie oba to %4, jedno z nich to %3, a %3 znika z każdego pola, które widzi oba</translation>
+        <translation>%1 i %2 mają tylko kandydatów %3 i %4, a w obrębie %5 cyfra %4 może stać tylko w %6, które widzi %1, albo w %7, które widzi %2; więc %4 nie może stać w obu, jedno z nich to %3, a %3 znika z każdego pola, które widzi oba</translation>
     </message>
     <message>
         <source>%1 is</source>
