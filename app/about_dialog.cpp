@@ -27,16 +27,23 @@ constexpr char kWebAddress[] = "https://kadrel.example.org";
 constexpr char kEMailAddress[] = "support@example.org";
 constexpr char kFaxNumber[] = "+1 555-0142";
 
+constexpr char kRevision[] = "1.00";
+
+// Each line on its own, so a translation keeps the panels' layout; a line
+// must fit the panel's width (translations/README.md).
 QString BuildProductText()
 {
-    return QStringLiteral("\nKadrel\nRevision 1.00\nA helper for 9x9 Sudoku\n\n");
+    //: %1 is the version number, such as 1.00
+    return QStringLiteral("\nKadrel\n") + AboutDialog::tr("Revision %1").arg(QLatin1String(kRevision)) +
+           QLatin1Char('\n') + AboutDialog::tr("A helper for 9x9 Sudoku") + QStringLiteral("\n\n");
 }
 
 QString BuildSupportText()
 {
-    return QStringLiteral("\nFor support\n\nVisit our web site at:\n") + QLatin1String(kWebAddress)
-        + QStringLiteral("\n\nor eMail:\n") + QLatin1String(kEMailAddress)
-        + QStringLiteral("\n\nor Fax:\n") + QLatin1String(kFaxNumber);
+    return QLatin1Char('\n') + AboutDialog::tr("For support") + QStringLiteral("\n\n") +
+           AboutDialog::tr("Visit our web site at:") + QLatin1Char('\n') + QLatin1String(kWebAddress) +
+           QStringLiteral("\n\n") + AboutDialog::tr("or eMail:") + QLatin1Char('\n') + QLatin1String(kEMailAddress) +
+           QStringLiteral("\n\n") + AboutDialog::tr("or Fax:") + QLatin1Char('\n') + QLatin1String(kFaxNumber);
 }
 
 // A static text control that centres each line and starts at the top, in a
@@ -63,7 +70,7 @@ AboutDialog::AboutDialog(int isSplash, int closeDelayMs, QWidget* owner)
       // A negative delay would start no timer, and the splash would never end.
       closeDelayMs(std::max(0, closeDelayMs))
 {
-    setWindowTitle(QStringLiteral("About Kadrel"));
+    setWindowTitle(tr("About Kadrel"));
 
     // The template's layout is measured in its 8-point font.
     QFont templateFont = font();
@@ -71,7 +78,8 @@ AboutDialog::AboutDialog(int isSplash, int closeDelayMs, QWidget* owner)
     setFont(templateFont);
     setFixedSize(DialogUnitsToPixels(kClientArea).size());
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    //: The About box's button that closes it
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QString::number(kOkId));
     okButton->setDefault(true);
     okButton->setGeometry(DialogUnitsToPixels(kOkRect));

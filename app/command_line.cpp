@@ -33,11 +33,11 @@ Message LevelChoices()
     Message choices = Message::Verbatim(LevelKey(static_cast<Level>(0)));
     for (int level = 1; level < kLevelCount; ++level) {
         const char* key = LevelKey(static_cast<Level>(level));
-        //: Choices on the command line: %1 the first ones, %2 the next
-        choices = (level + 1 == kLevelCount ? KADREL_TEXT("CommandLine", "%1 or %2")
-                                            : KADREL_TEXT("CommandLine", "%1, %2"))
-                      .Arg(choices)
-                      .Arg(key);
+        //: Choices on the command line: %1 the first ones, %2 the last
+        const Message last = KADREL_TEXT("CommandLine", "%1 or %2");
+        //: Choices on the command line, not yet at the last: %1 the first ones, %2 the next
+        const Message notLast = KADREL_TEXT("CommandLine", "%1, %2");
+        choices = Message(level + 1 == kLevelCount ? last : notLast).Arg(choices).Arg(key);
     }
     return choices;
 }
@@ -54,9 +54,16 @@ Message NeedsAFile(const char* option)
 }
 
 //: %1 is an option, %2 what it goes with, such as '--print-puzzles'
-Message GoesWith(const char* option, const char* with)
+Message GoesWith(const char* option, const Message& with)
 {
     return KADREL_TEXT("CommandLine", "option '%1' goes with %2").Arg(option).Arg(with);
+}
+
+// What --level and --seed go with.
+Message MakingPuzzles()
+{
+    //: Keep the options as they are typed; N stands for a number
+    return KADREL_TEXT("CommandLine", "'--generate N' or '--print-puzzles'");
 }
 
 // "--name", or "--name=value".
@@ -254,15 +261,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 
     // Each of these is a whole run of its own: two of them make no sense.
     const bool openFile = !steps && !rate && !names.empty();
-    // Each ends "%1 or %2, not both"; %1 is a file's name.
+    // What each asks for, as "%1 or %2, not both" names it.
     const std::pair<bool, Message> asks[] = {
+        //: Something asked for on the command line; %1 is a file's name as typed
         {steps, KADREL_TEXT("CommandLine", "print the steps for '%1'").Arg(stepsFile)},
+        //: Something asked for on the command line, shown in '%1 or %2, not both'
         {rate, KADREL_TEXT("CommandLine", "rate puzzle files")},
         {openFile,
+         //: Something asked for on the command line; %1 is a file's name as typed
          KADREL_TEXT("CommandLine", "open the board file '%1'").Arg(names.empty() ? std::string() : names.front())},
+        //: Something asked for on the command line, shown in '%1 or %2, not both'
         {generate, KADREL_TEXT("CommandLine", "generate puzzles")},
+        //: Something asked for on the command line, shown in '%1 or %2, not both'
         {print, KADREL_TEXT("CommandLine", "print new puzzles")},
+        //: Something asked for on the command line, shown in '%1 or %2, not both'
         {!result.puzzleLevel.empty(), KADREL_TEXT("CommandLine", "make a new puzzle")},
+        //: Something asked for on the command line, shown in '%1 or %2, not both'
         {!result.puzzleCode.empty(), KADREL_TEXT("CommandLine", "make the puzzle of a code")},
     };
     std::vector<Message> asked;
@@ -279,13 +293,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                           .Arg(names[0])
                           .Arg(names[1]));
     if (!generate && !print && !result.generateLevel.empty())
-        return Refuse(GoesWith("--level", "'--generate N' or '--print-puzzles'"));
+        return Refuse(GoesWith("--level", MakingPuzzles()));
     if (!generate && !print && result.seed)
-        return Refuse(GoesWith("--seed", "'--generate N' or '--print-puzzles'"));
+        return Refuse(GoesWith("--seed", MakingPuzzles()));
     if (!print && (result.perPage != 0 || result.solutions))
-        return Refuse(GoesWith(result.perPage != 0 ? "--per-page" : "--solutions", "'--print-puzzles'"));
+        return Refuse(GoesWith(result.perPage != 0 ? "--per-page" : "--solutions", Message::Verbatim("'--print-puzzles'")));
     if (result.index && (!openFile || steps))
-        return Refuse(GoesWith("--index", "a file to open or '--text FILE'"));
+        return Refuse(GoesWith("--index",
+                                //: Keep '--text FILE' as it is typed
+                                KADREL_TEXT("CommandLine", "a file to open or '--text FILE'")));
     if (print && result.seed && *result.seed >= kPuzzleCodeSeeds)
         //: %1 is the first seed too large
         return Refuse(KADREL_TEXT("CommandLine", "the seed of puzzles to print must be below %1, so that their codes "

@@ -25,18 +25,32 @@ struct ToolEntry {
     const char* description;
 };
 
+// The labels must fit the buttons of the narrowest window (translations/README.md);
+// the descriptions are what a screen reader says of each button.
 constexpr ToolEntry kMainEntries[] = {
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
-    {"Setup", ID_MODE_SETUP, kSetupImagePath, ButtonKind::Toggle, "Set up a puzzle: put its givens on the board"},
-    {"Play", ID_MODE_PLAY, kPlayImagePath, ButtonKind::Toggle,
-     "Solve the puzzle against the clock, or go on after a pause"},
-    {"Pause", ID_MODE_PAUSE, kPauseImagePath, ButtonKind::Toggle, "Stop the clock and hide the board"},
+    //: A button: the mode in which a puzzle's givens are typed. Every label of the tool bar must fit its button at
+    //: the window's narrowest; keep it one short word
+    {QT_TRANSLATE_NOOP("MainToolBar", "Setup"), ID_MODE_SETUP, kSetupImagePath, ButtonKind::Toggle,
+     QT_TRANSLATE_NOOP("MainToolBar", "Set up a puzzle: put its givens on the board")},
+    //: A button: the mode in which the puzzle is solved against the clock (a verb: play the game)
+    {QT_TRANSLATE_NOOP("MainToolBar", "Play"), ID_MODE_PLAY, kPlayImagePath, ButtonKind::Toggle,
+     QT_TRANSLATE_NOOP("MainToolBar", "Solve the puzzle against the clock, or go on after a pause")},
+    //: A button: stops the clock and hides the board
+    {QT_TRANSLATE_NOOP("MainToolBar", "Pause"), ID_MODE_PAUSE, kPauseImagePath, ButtonKind::Toggle,
+     QT_TRANSLATE_NOOP("MainToolBar", "Stop the clock and hide the board")},
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
-    {"Save", ID_BOARD_SAVE, kSaveImagePath, ButtonKind::Push, "Save the board to its file"},
+    //: A button: saves the board to its file
+    {QT_TRANSLATE_NOOP("MainToolBar", "Save"), ID_BOARD_SAVE, kSaveImagePath, ButtonKind::Push,
+     QT_TRANSLATE_NOOP("MainToolBar", "Save the board to its file")},
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
-    {"Undo", ID_BOARD_UNDO, kUndoImagePath, ButtonKind::Push, "Take back the last change"},
+    //: A button: takes back the last change
+    {QT_TRANSLATE_NOOP("MainToolBar", "Undo"), ID_BOARD_UNDO, kUndoImagePath, ButtonKind::Push,
+     QT_TRANSLATE_NOOP("MainToolBar", "Take back the last change")},
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
-    {"Print", ID_BOARD_PRINT, kPrintImagePath, ButtonKind::Push, "Print the board"},
+    //: A button: prints the board
+    {QT_TRANSLATE_NOOP("MainToolBar", "Print"), ID_BOARD_PRINT, kPrintImagePath, ButtonKind::Push,
+     QT_TRANSLATE_NOOP("MainToolBar", "Print the board")},
 };
 
 }  // namespace
@@ -50,13 +64,15 @@ MainToolBar::MainToolBar(QWidget* parent) : QToolBar(parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     // The button that shows the buttons a narrow window has no room for.
     if (QWidget* more = findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More buttons"));
+        //: What a screen reader says of the button that shows the buttons a narrow window has no room for
+        more->setAccessibleName(tr("More buttons"));
 }
 
 void MainToolBar::AddButton(int commandId, const QString& text, const char* imagePath, ButtonKind kind,
                             const QString& description)
 {
-    QAction* action = addAction(QIcon(LoadResourcePixmap(imagePath)), text);
+    QAction* action = addAction(LoadToolBarIcon(imagePath, palette().color(QPalette::Button)), text);
+    images_.insert(action, imagePath);
     action->setCheckable(kind == ButtonKind::Toggle);
     actions_.insert(commandId, action);
     pressed_.insert(commandId, false);
@@ -124,6 +140,16 @@ void MainToolBar::changeEvent(QEvent* event)
     QToolBar::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         FitButtons();
+    // A desktop that turns dark while the program runs.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        UpdateIcons();
+}
+
+void MainToolBar::UpdateIcons()
+{
+    const QColor face = palette().color(QPalette::Button);
+    for (auto image = images_.cbegin(); image != images_.cend(); ++image)
+        image.key()->setIcon(LoadToolBarIcon(image.value(), face));
 }
 
 bool MainToolBar::eventFilter(QObject* watched, QEvent* event)
@@ -137,8 +163,8 @@ void FillMainToolBar(MainToolBar& toolBar)
 {
     for (const ToolEntry& entry : kMainEntries) {
         if (entry.text)
-            toolBar.AddButton(entry.commandId, QString::fromLatin1(entry.text), entry.image, entry.kind,
-                              QString::fromLatin1(entry.description));
+            toolBar.AddButton(entry.commandId, MainToolBar::tr(entry.text), entry.image, entry.kind,
+                              MainToolBar::tr(entry.description));
         else
             toolBar.AddSeparator();
     }

@@ -42,8 +42,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The images again, for the button face of the palette now in use.
+    void UpdateIcons();
+
     QHash<int, QAction*> actions_;
     QHash<int, bool> pressed_;
+    QHash<QAction*, const char*> images_;
 };
 
 // The main window's entries, left to right: a separator, Setup, Play and

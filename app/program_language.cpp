@@ -72,9 +72,13 @@ ProgramTranslations::ProgramTranslations(const QString& language, const QString&
 {
     if (language.isEmpty() || folder.isEmpty())
         return;
-    loaded_ = kadrel_.load(QLatin1String(kPrefix) + language, folder) && QCoreApplication::installTranslator(&kadrel_);
-    if (!loaded_)
+    const QString file = QDir(folder).filePath(QLatin1String(kPrefix) + language + QLatin1String(kSuffix));
+    if (!QFileInfo(file).isFile())
         return;  // Qt's words alone would make a window of two languages
+    // A translation not begun yet holds no text, which QTranslator refuses
+    // to load; the language is still this run's, for Qt's dialogs and help.
+    loaded_ = true;
+    kadrelInstalled_ = kadrel_.load(file) && QCoreApplication::installTranslator(&kadrel_);
     qtLoaded_ = qt_.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                 QCoreApplication::installTranslator(&qt_);
@@ -84,6 +88,6 @@ ProgramTranslations::~ProgramTranslations()
 {
     if (qtLoaded_)
         QCoreApplication::removeTranslator(&qt_);
-    if (loaded_)
+    if (kadrelInstalled_)
         QCoreApplication::removeTranslator(&kadrel_);
 }

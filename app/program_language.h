@@ -39,12 +39,14 @@ public:
     ProgramTranslations(const ProgramTranslations&) = delete;
     ProgramTranslations& operator=(const ProgramTranslations&) = delete;
 
-    // Whether Kadrel's own translation was found and installed.
+    // Whether Kadrel has a translation for the language, installed unless
+    // it holds no text yet.
     bool Loaded() const { return loaded_; }
 
 private:
     QTranslator kadrel_;
     QTranslator qt_;
     bool loaded_ = false;
+    bool kadrelInstalled_ = false;
     bool qtLoaded_ = false;
 };

@@ -34,16 +34,19 @@ constexpr int kClockPeriodMs = 100;
 // The dialogs' file types; %1 is the list of name patterns, which stays.
 QString SudokuFilesFilter()
 {
+    //: A file type in the Open and Save dialogs; %1 is the file patterns, kept as they are
     return QtShell::tr("Sudoku Files (%1)").arg(QStringLiteral("*.SUD *.sud"));
 }
 
 QString PuzzleTextFilter()
 {
+    //: A file type in the Open dialog; %1 is the file patterns, kept as they are
     return QtShell::tr("Puzzle Text (%1)").arg(QStringLiteral("*.txt *.sdk *.sdm *.ss"));
 }
 
 QString AllFilesFilter()
 {
+    //: A file type in the Open dialog; %1 is the file pattern, kept as it is
     return QtShell::tr("All Files (%1)").arg(QStringLiteral("*"));
 }
 
@@ -107,8 +110,11 @@ void QtShell::ShowError(const Message& text, const Message& caption)
 
 Shell::SaveAnswer QtShell::AskSaveChanges()
 {
-    //: The question before a command replaces a board that has changes
-    QMessageBox box(QMessageBox::Question, tr("Save"), tr("Shall I save this board first"),
+    //: The title of the question whether to save the board first
+    const QString title = tr("Save");
+    //: The question before a command replaces a board that has changes; Yes, No and Cancel answer it
+    const QString question = tr("Shall I save this board first");
+    QMessageBox box(QMessageBox::Question, title, question,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, window_);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);  // Escape and the close box answer Cancel
@@ -127,11 +133,14 @@ Shell::SaveAnswer QtShell::AskSaveChanges()
 // removes it.
 Shell::RestoreAnswer QtShell::AskRestoreBoard()
 {
-    QMessageBox box(QMessageBox::Question, tr("Restore"),
+    //: The title of the question whether to restore a board from the recovery copy
+    const QString title = tr("Restore");
+    QMessageBox box(QMessageBox::Question, title,
                     tr("Kadrel ended while a board had changes that were not saved. Shall I restore it?"),
                     QMessageBox::Yes | QMessageBox::No, window_);
     box.setDefaultButton(QMessageBox::Yes);
     // Hidden: it only takes Escape and the close box.
+    //: A hidden button; only its meaning matters: ask again at the next start
     QPushButton* later = box.addButton(tr("Later"), QMessageBox::RejectRole);
     later->hide();
     box.setEscapeButton(later);
@@ -168,6 +177,7 @@ std::optional<std::string> QtShell::RunFileDialog(QFileDialog& dialog, const QSt
 
 std::optional<std::string> QtShell::ChooseOpenPath(const std::string& startAt)
 {
+    //: The title of the Open dialog
     QFileDialog dialog(window_, tr("Open"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -286,7 +296,9 @@ void QtShell::ClearHint()
 // no solution are a fault to mend, several only a warning of what is ahead.
 void QtShell::WarnAboutGivens(GivensVerdict::Solutions solutions)
 {
+    //: The title of a warning shown when Play is pressed with givens that have no solution or several
+    const QString title = tr("Play");
     QMessageBox box(solutions == GivensVerdict::Solutions::None ? QMessageBox::Warning : QMessageBox::Information,
-                    tr("Play"), StepWords::GivensWarning(solutions), QMessageBox::Ok, window_);
+                    title, StepWords::GivensWarning(solutions), QMessageBox::Ok, window_);
     box.exec();
 }

@@ -1,5 +1,6 @@
 #include "app/window_placement.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -37,7 +38,10 @@ QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen)
 
 void PlaceBesideOwner(QWidget& window, const QWidget& owner)
 {
-    if (!owner.isVisible())
+    // A Wayland compositor places every window itself, and where the owner
+    // is is not told: there the transient parent that Qt gives the window
+    // is all there is to ask for.
+    if (!owner.isVisible() || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
     const QRect frame = owner.frameGeometry();
     const QRect inside = owner.geometry();

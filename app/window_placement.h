@@ -15,5 +15,5 @@ class QWidget;
 
 // Moves a window that is about to be shown for the first time beside its
 // owner, reckoning its frame as wide as the owner's. Does nothing when the
-// owner is not on screen.
+// owner is not on screen, nor on Wayland, where the compositor decides.
 void PlaceBesideOwner(QWidget& window, const QWidget& owner);

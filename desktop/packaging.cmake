@@ -16,8 +16,13 @@ set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_SECTION "x11")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt finds its Wayland platform plugin at run time, so no shared library
+# names it: without it, Kadrel on a Wayland desktop needs XWayland.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
 # "Arial" is drawn with Liberation Sans, which has the metrics the board's fonts are fitted to.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# Qt's translations give its file, print and message dialogs the language of
+# Kadrel's own texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Kadrel helps you solve 9x9 Sudoku puzzles on screen. Copy a puzzle's given
 digits onto an empty board, then solve it against the clock. Every empty
 square shows the digits still possible there as small candidates; a click on
@@ -25,6 +30,9 @@ one places it, and it leaves the candidates of its row, column and box.
 .
 A right click hides a candidate or shows it again, Pause hides the board,
 every change can be undone, and boards are saved to and opened from .SUD
-files, which the desktop opens with Kadrel.")
+files, which the desktop opens with Kadrel.
+.
+Kadrel runs on X11 and natively on Wayland, at any screen scale, in light
+and dark desktop themes.")
 
 include(CPack)

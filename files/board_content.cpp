@@ -2,6 +2,8 @@
 
 #include "files/board_file_refusal.h"
 #include "files/profile_lines.h"
+#include "files/profile_scan.h"
+#include "files/profile_store.h"
 #include "files/square_sections.h"
 
 #include <string_view>
@@ -13,83 +15,141 @@ constexpr int kGeneral = kSquares;  // the section after the squares
 constexpr const char* kGeneralName = "GENERAL";
 
 // The keys, by number within their section.
-constexpr const char* kSquareKeys[] = {"SELECTED", "GIVEN", "VISIBLE"};
-constexpr const char* kGeneralKeys[] = {"MODE", "TIME"};
 constexpr int kSelected = 0, kGiven = 1, kVisible = 2;
 constexpr int kMode = 0, kTime = 1;
 constexpr std::size_t kVisibleLength = 9;
 
-using profile_lines::EqualNoCase;
+constexpr profile_lines::Word kGeneralWord("general");
+constexpr profile_lines::Word kDigitWord("digit(");
+constexpr profile_lines::Word kSelectedWord("selected");
+constexpr profile_lines::Word kGivenWord("given");
+constexpr profile_lines::Word kVisibleWord("visible");
+constexpr profile_lines::Word kModeWord("mode");
+constexpr profile_lines::Word kTimeWord("time");
 
-// Collects the values of one pass over a board file.
-class BoardScan : public ProfileScan {
+// '0'-'8' as their numbers, every other character as kNoIndex: a box or
+// cell index in a section name.
+struct IndexTable {
+    static constexpr unsigned char kNoIndex = 0x80;
+    unsigned char of[256] = {};
+    constexpr IndexTable()
+    {
+        for (int ch = 0; ch < 256; ++ch)
+            of[ch] = (ch >= '0' && ch <= '8') ? static_cast<unsigned char>(ch - '0') : kNoIndex;
+    }
+};
+constexpr IndexTable kIndex{};
+
+// The value as ReadInt reads it: cut to 127 characters and read as "%d",
+// or the fallback when it holds no number.
+int32_t IntOf(std::string_view value, int32_t fallback)
+{
+    if (value.size() > kMaxProfileValueLength)
+        value = std::string_view(value.data(), kMaxProfileValueLength);
+    int32_t number = 0;
+    return ParseLeadingInt(value, number) ? number : fallback;
+}
+
+// Reads a board file's values into the content as they are found, in one
+// pass, and counts as it goes what tells a whole file from one cut short.
+// The content starts with what a missing key gives.
+class BoardScan final : public ProfileScan {
 public:
-    struct Section {
-        bool found = false;
-        std::size_t position = 0;
-        bool has[3] = {};
-        std::string_view value[3];
+    // The keys a square section holds.
+    struct Square {
+        bool selected = false, given = false, visible = false;
+        std::size_t visibleLength = 0;
     };
+
+    explicit BoardScan(BoardContent& content) : content_(content) {}
 
     int SectionCount() const override { return kSquares + 1; }
 
-    // "DIGIT(b,c)" in any case: digits and punctuation have none.
+    // "GENERAL" or "DIGIT(b,c)" in any case: digits and punctuation have none.
     int WhichSection(std::string_view name) const override
     {
-        if (name.size() == 7)
-            return EqualNoCase(name, kGeneralName) ? kGeneral : kUnwanted;
-        if (name.size() != 10 || !EqualNoCase(name.substr(0, 6), "DIGIT(") || name[7] != ',' || name[9] != ')')
+        if (kGeneralWord.Is(name))
+            return kGeneral;
+        if (name.size() != 10 || !kDigitWord.Is(std::string_view(name.data(), 6)) || name[7] != ',' ||
+            name[9] != ')')
             return kUnwanted;
-        const int box = name[6] - '0';
-        const int cell = name[8] - '0';
-        if (box < 0 || box > 8 || cell < 0 || cell > 8)
+        const unsigned box = kIndex.of[static_cast<unsigned char>(name[6])];
+        const unsigned cell = kIndex.of[static_cast<unsigned char>(name[8])];
+        if (((box | cell) & IndexTable::kNoIndex) != 0)
             return kUnwanted;
-        return box * 9 + cell;
+        return static_cast<int>(box * 9 + cell);
     }
 
-    // Told apart by length first: one comparison of names per key line.
     int WhichKey(int section, std::string_view name) const override
     {
-        int key = kUnwanted;
-        const char* const* names = kSquareKeys;
-        if (section == kGeneral) {
-            names = kGeneralKeys;
-            if (name.size() == 4)
-                key = (name[0] | 0x20) == 'm' ? kMode : kTime;
-        } else if (name.size() == 8) {
-            key = kSelected;
-        } else if (name.size() == 5) {
-            key = kGiven;
-        } else if (name.size() == 7) {
-            key = kVisible;
-        }
-        return key != kUnwanted && EqualNoCase(name, names[key]) ? key : kUnwanted;
+        if (section == kGeneral)
+            return kModeWord.Is(name) ? kMode : kTimeWord.Is(name) ? kTime : kUnwanted;
+        return kSelectedWord.Is(name) ? kSelected
+               : kGivenWord.Is(name)  ? kGiven
+               : kVisibleWord.Is(name) ? kVisible
+                                       : kUnwanted;
     }
 
-    void FoundSection(int section, std::size_t position) override
+    // Sections are found in the order of their headers, so the last square
+    // found is the last in the file.
+    void FoundSection(int section, std::size_t) override
     {
-        sections[section].found = true;
-        sections[section].position = position;
+        found = true;
+        if (section == kGeneral)
+            return;
+        ++squares;
+        lastSquare = section;
+        cell_ = &content_.squares[static_cast<std::size_t>(section)];
+        keys_ = &squareKeys[section];
     }
 
     void FoundKey(int section, int key, std::string_view value) override
     {
-        sections[section].has[key] = true;
-        sections[section].value[key] = value;
+        if (section == kGeneral) {
+            if (key == kMode)
+                content_.mode = IntOf(value, 0);
+            else
+                content_.time = static_cast<uint32_t>(IntOf(value, 0));
+            return;
+        }
+        // A section's keys follow its header, so the square is the one
+        // found last.
+        Cell& cell = *cell_;
+        Square& square = *keys_;
+        switch (key) {
+        case kSelected:
+            cell.selected = IntOf(value, 0);
+            square.selected = true;
+            ++withSelected;
+            break;
+        case kGiven:
+            cell.given = IntOf(value, 0);
+            square.given = true;
+            ++withGiven;
+            break;
+        default:
+            ReadVisibleText(cell, value);
+            square.visible = true;
+            square.visibleLength = value.size();
+            ++withVisible;
+            if (value.size() < kVisibleLength)
+                ++shortVisible;
+            break;
+        }
     }
 
-    Section sections[kSquares + 1];
-};
+    bool found = false;  // any of a board's sections
+    int squares = 0;     // square sections found
+    int lastSquare = -1;
+    Square squareKeys[kSquares];
+    // How many square sections hold each key, and a VISIBLE value cut short.
+    int withSelected = 0, withGiven = 0, withVisible = 0, shortVisible = 0;
 
-// As ReadInt: the value cut to 127 characters and read as "%d", or the
-// fallback when the key is missing or holds no number.
-int32_t IntOf(const BoardScan::Section& section, int key, int32_t fallback)
-{
-    int32_t value = 0;
-    if (section.has[key] && ParseLeadingInt(section.value[key].substr(0, kMaxProfileValueLength), value))
-        return value;
-    return fallback;
-}
+private:
+    BoardContent& content_;
+    Cell* cell_ = nullptr;  // of the square section whose keys come now
+    Square* keys_ = nullptr;
+};
 
 std::string SectionName(int square)
 {
@@ -110,45 +170,35 @@ FileResult Incomplete(const std::string& path, const Message& what)
 // square has, or ended in the middle of its VISIBLE value.
 FileResult CheckWhole(const BoardScan& scan, bool endsWithLineBreak, const std::string& path)
 {
-    int found = 0;
-    int last = -1;
-    for (int square = 0; square < kSquares; ++square) {
-        const BoardScan::Section& section = scan.sections[square];
-        if (!section.found)
-            continue;
-        ++found;
-        if (last < 0 || section.position > scan.sections[last].position)
-            last = square;
-    }
-    if (found == 0)
+    if (scan.squares == 0)
         return FileResult::Success();  // another kind of file, or a board of GENERAL alone
-    if (found < kSquares)
-        return Incomplete(path, KADREL_TEXT("BoardFile", "it holds %1 of the 81 squares of a board").Arg(found));
+    if (scan.squares < kSquares)
+        //: %1 is how many squares the board file holds
+        return Incomplete(path, KADREL_TEXT("BoardFile", "it holds %1 of the 81 squares of a board").Arg(scan.squares));
 
-    const BoardScan::Section& lastSection = scan.sections[last];
-    for (int key : {kSelected, kGiven, kVisible}) {
-        bool everyOther = true;
-        for (int square = 0; square < kSquares && everyOther; ++square)
-            everyOther = square == last || scan.sections[square].has[key];
-        if (everyOther && !lastSection.has[key])
+    const int last = scan.lastSquare;
+    const BoardScan::Square& lastKeys = scan.squareKeys[last];
+    const struct {
+        const char* name;
+        bool lastHas;
+        int squaresWith;
+    } keys[] = {{"SELECTED", lastKeys.selected, scan.withSelected},
+                {"GIVEN", lastKeys.given, scan.withGiven},
+                {"VISIBLE", lastKeys.visible, scan.withVisible}};
+    for (const auto& key : keys)
+        if (!key.lastHas && key.squaresWith == kSquares - 1)
             //: %1 is a section's name, such as DIGIT(8,8); %2 a key's name, such as VISIBLE
             return Incomplete(path, KADREL_TEXT("BoardFile", "its last square, section %1, has no %2 key, which every "
                                                              "other square has")
                                         .Arg(SectionName(last))
-                                        .Arg(kSquareKeys[key]));
-    }
-    if (!endsWithLineBreak && lastSection.has[kVisible] && lastSection.value[kVisible].size() < kVisibleLength) {
-        bool everyOtherWhole = true;
-        for (int square = 0; square < kSquares && everyOtherWhole; ++square)
-            everyOtherWhole = square == last || !scan.sections[square].has[kVisible] ||
-                              scan.sections[square].value[kVisible].size() >= kVisibleLength;
-        if (everyOtherWhole)
-            //: %1 is a section's name, such as DIGIT(8,8); VISIBLE is the key's name
-            return Incomplete(path, KADREL_TEXT("BoardFile", "the file ends in the VISIBLE value of its last square, "
-                                                             "section %1, after %2 of its 9 characters")
-                                        .Arg(SectionName(last))
-                                        .Arg(lastSection.value[kVisible].size()));
-    }
+                                        .Arg(key.name));
+    // The last square's short value is the only one.
+    if (!endsWithLineBreak && lastKeys.visible && lastKeys.visibleLength < kVisibleLength && scan.shortVisible == 1)
+        //: %1 is a section's name, such as DIGIT(8,8); %2 how many characters there are; VISIBLE is the key's name
+        return Incomplete(path, KADREL_TEXT("BoardFile", "the file ends in the VISIBLE value of its last square, "
+                                                         "section %1, after %2 of its 9 characters")
+                                    .Arg(SectionName(last))
+                                    .Arg(lastKeys.visibleLength));
     return FileResult::Success();
 }
 
@@ -164,49 +214,41 @@ FileResult OutOfRange(const std::string& path, const std::string& section, const
                   .Arg(highest)));
 }
 
+bool Outside(int32_t value, uint32_t highest)
+{
+    return static_cast<uint32_t>(value) > highest;  // negative values wrap past it
+}
+
 // The rest of the program indexes candidates by digit and switches on the
 // mode, so values outside their ranges are refused here, not carried in.
 FileResult Validate(const BoardContent& content, const std::string& path)
 {
-    if (content.mode < 0 || content.mode > 3)
+    if (Outside(content.mode, 3))
         return OutOfRange(path, kGeneralName, "MODE", content.mode, 3);
-    for (int b = 0; b < 9; ++b)
-        for (int c = 0; c < 9; ++c) {
-            const Cell& cell = content.boxes[b].cells[c];
-            if (cell.selected < 0 || cell.selected > 9)
-                return OutOfRange(path, SquareSectionName(b, c), "SELECTED", cell.selected, 9);
-            if (cell.given < 0 || cell.given > 1)
-                return OutOfRange(path, SquareSectionName(b, c), "GIVEN", cell.given, 1);
-        }
+    for (int square = 0; square < kSquares; ++square) {
+        const Cell& cell = content.squares[static_cast<std::size_t>(square)];
+        if (Outside(cell.selected, 9))
+            return OutOfRange(path, SectionName(square), "SELECTED", cell.selected, 9);
+        if (Outside(cell.given, 1))
+            return OutOfRange(path, SectionName(square), "GIVEN", cell.given, 1);
+    }
     return FileResult::Success();
 }
 
 }  // namespace
 
-FileResult ReadBoardContent(ProfileStore& store, bool endsWithLineBreak, const std::string& path,
-                            BoardContent& content, bool& holdsNoBoard)
+FileResult ReadBoardContent(std::string_view text, const std::string& path, BoardContent& content,
+                            bool& holdsNoBoard)
 {
-    BoardScan scan;
-    store.Scan(scan);
-    holdsNoBoard = true;
-    for (const BoardScan::Section& section : scan.sections)
-        holdsNoBoard = holdsNoBoard && !section.found;
+    BoardScan scan(content);
+    ScanProfileAs(text, scan);
+    holdsNoBoard = !scan.found;
     if (holdsNoBoard)
         //: GENERAL and DIGIT are the names of sections in the file
         return FileResult::Failure(
             NotABoardFile(path, KADREL_TEXT("BoardFile", "it has no GENERAL section and no DIGIT section")));
+    const bool endsWithLineBreak = !text.empty() && (text.back() == '\n' || text.back() == '\r');
     if (FileResult whole = CheckWhole(scan, endsWithLineBreak, path); !whole.ok)
         return whole;
-
-    const BoardScan::Section& general = scan.sections[kGeneral];
-    content.mode = IntOf(general, kMode, 0);
-    content.time = static_cast<uint32_t>(IntOf(general, kTime, 0));
-    for (int square = 0; square < kSquares; ++square) {
-        const BoardScan::Section& section = scan.sections[square];
-        Cell& cell = content.boxes[square / 9].cells[square % 9];
-        cell.selected = IntOf(section, kSelected, 0);
-        cell.given = IntOf(section, kGiven, 0);
-        ReadVisibleText(cell, section.has[kVisible] ? section.value[kVisible] : "111111111");
-    }
     return Validate(content, path);
 }

@@ -2,12 +2,10 @@
 
 #include "files/board_content.h"
 #include "files/bounded_file_reader.h"
-#include "files/profile_store.h"
 #include "files/square_sections.h"
 
 namespace {
 
-constexpr const char* kGeneral = "GENERAL";
 // About the size of a board file: 82 sections and 245 keys.
 constexpr std::size_t kBoardFileBytes = 4608;
 
@@ -18,16 +16,23 @@ FileResult SaveToFile(Board& board, const std::string& path)
     return SaveToFile(board, path, WriteFaultHook());
 }
 
-FileResult SaveToBytes(const Board& board, const std::string& path, std::string& bytes)
+// A board's section and key names are fixed and its values are numbers and
+// runs of '0' and '1', so each entry reads back as written and none can be
+// refused: the text is the one a profile store writes into an empty file,
+// made without finding a section or checking an entry per key.
+FileResult SaveToBytes(const Board& board, const std::string&, std::string& bytes)
 {
-    ProfileStore store(path);
-    // The file ends up holding the board's sections and nothing else.
-    store.Clear(kBoardFileBytes);
-    store.WriteInt(kGeneral, "MODE", static_cast<int32_t>(board.GetMode()));
-    store.WriteUInt(kGeneral, "TIME", board.GetTime());
+    bytes.clear();
+    bytes.reserve(kBoardFileBytes);
+    bytes.append("[GENERAL]\r\nMODE=");
+    AppendNumber(bytes, static_cast<int32_t>(board.GetMode()));
+    bytes.append("\r\nTIME=");
+    AppendNumber(bytes, static_cast<int32_t>(board.GetTime()));  // as the signed 32 bits
+    bytes.append("\r\n");
     for (int b = 0; b < 9; ++b)
-        WriteTo(board.GetBox(b), store, b);
-    return store.Text(bytes);
+        for (int c = 0; c < 9; ++c)
+            AppendSquareSection(bytes, b, c, board.GetCell(b, c));
+    return FileResult::Success();
 }
 
 FileResult SaveToFile(Board& board, const std::string& path, const WriteFaultHook& fault)
@@ -70,22 +75,19 @@ FileResult LoadFromBytes(Board& board, std::string_view bytes, const std::string
     holdsNoBoard = false;
     if (bytes.size() > kMaxProfileFileBytes)
         return RefuseLargerThan(path, kMaxProfileFileBytes);
-    ProfileStore store(path);
-    store.LoadBytes(bytes);
-    const bool endsWithLineBreak = !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
     BoardContent content;
-    if (FileResult read = ReadBoardContent(store, endsWithLineBreak, path, content, holdsNoBoard); !read.ok)
+    if (FileResult read = ReadBoardContent(bytes, path, content, holdsNoBoard); !read.ok)
         return read;
 
     board.StoreMode(static_cast<BoardMode>(content.mode));
     board.SetTime(content.time);
+    const Cell* read = content.squares.data();
     for (int b = 0; b < 9; ++b)
-        for (int c = 0; c < 9; ++c) {
-            const Cell& read = content.boxes[b].cells[c];
+        for (int c = 0; c < 9; ++c, ++read) {
             Cell& cell = board.GetCell(b, c);
-            cell.selected = read.selected;
-            cell.given = read.given;
-            cell.visible = read.visible;
+            cell.selected = read->selected;
+            cell.given = read->given;
+            cell.visible = read->visible;
         }
     board.SetModified(false);
     return FileResult::Success();

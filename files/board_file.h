@@ -16,8 +16,8 @@
 FileResult SaveToFile(Board& board, const std::string& path);
 FileResult SaveToFile(Board& board, const std::string& path, const WriteFaultHook& fault);
 
-// The bytes that SaveToFile writes for the board; path only names the file
-// in a message.
+// The bytes that SaveToFile writes for the board; path would name the file
+// in a message, though no board is refused.
 FileResult SaveToBytes(const Board& board, const std::string& path, std::string& bytes);
 
 // Reads mode, time and squares (digit, given flag, candidates) from path;

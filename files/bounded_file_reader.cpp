@@ -31,7 +31,9 @@ FileResult CannotOpen(const std::string& path, int error)
 FileResult RefuseLargerThan(const std::string& path, std::size_t maxBytes)
 {
     const Message limit = maxBytes % (1024 * 1024) == 0
+        //: A file's largest size: %1 is a number of mebibytes
         ? KADREL_TEXT("BoardFile", "%1 MiB").Arg(maxBytes / (1024 * 1024))
+        //: A file's largest size: %1 is a number of bytes
         : KADREL_TEXT("BoardFile", "%1 bytes").Arg(maxBytes);
     //: %1 is the largest size, such as "1 MiB"
     return FileResult::Failure(NotABoardFile(path, KADREL_TEXT("BoardFile", "it is larger than %1").Arg(limit)));

@@ -39,6 +39,7 @@ Message DescribeClash(const PuzzleGrid& grid, int i)
                     .Arg(r + 1)
                     .Arg(c + 1);
     // Not reached: the caller found the clash.
+    //: %1 is a digit, %2 and %3 its row and column
     return KADREL_TEXT("PuzzleText", "The %1 at row %2, column %3 breaks the rules.")
         .Arg(digit)
         .Arg(row + 1)

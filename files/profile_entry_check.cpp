@@ -29,8 +29,10 @@ Message SectionProblem(std::string_view section)
     if (HasLineBreak(section))
         return KADREL_TEXT("ProfileEntry", "the section name holds a line break");
     if (section.find(']') != std::string_view::npos)
+        //: %1 is a section's name in a board file
         return KADREL_TEXT("ProfileEntry", "the section name \"%1\" holds ']', which would end it early").Arg(section);
     if (HasOuterBlank(section))
+        //: %1 is a section's name in a board file
         return KADREL_TEXT("ProfileEntry", "the section name \"%1\" begins or ends with a blank, which reading drops")
             .Arg(section);
     return {};
@@ -43,14 +45,18 @@ Message KeyProblem(std::string_view key)
     if (HasLineBreak(key))
         return KADREL_TEXT("ProfileEntry", "the key holds a line break");
     if (key.front() == ';')
+        //: %1 is a key's name in a board file
         return KADREL_TEXT("ProfileEntry", "the key \"%1\" begins with ';', which would make its line a comment")
             .Arg(key);
     if (key.front() == '[')
+        //: %1 is a key's name in a board file
         return KADREL_TEXT("ProfileEntry", "the key \"%1\" begins with '[', which could make its line a section header")
             .Arg(key);
     if (key.find('=') != std::string_view::npos)
+        //: %1 is a key's name in a board file
         return KADREL_TEXT("ProfileEntry", "the key \"%1\" holds '=', which would end it early").Arg(key);
     if (HasOuterBlank(key))
+        //: %1 is a key's name in a board file
         return KADREL_TEXT("ProfileEntry", "the key \"%1\" begins or ends with a blank, which reading drops").Arg(key);
     return {};
 }
@@ -64,6 +70,7 @@ Message FindEntryProblem(std::string_view section, std::string_view key, std::st
     if (Message problem = KeyProblem(key); !problem.empty())
         return problem;
     if (HasLineBreak(value))
+        //: %1 is a key's name in a board file
         return KADREL_TEXT("ProfileEntry", "the value of the key \"%1\" holds a line break").Arg(key);
     return {};
 }

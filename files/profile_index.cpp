@@ -41,8 +41,7 @@ void ProfileIndex::Extend(std::string_view text)
         from = profile_lines::kByteOrderMark.size();
     profile_lines::LineScanner lines(text, from);
     for (profile_lines::Line at; lines.Next(at);) {
-        const profile_lines::LineKind line =
-            profile_lines::Classify(std::string_view(text.data() + at.begin, at.end - at.begin));
+        const profile_lines::LineKind line = profile_lines::Classify(at);
         if (line.kind == profile_lines::LineKind::Other)
             continue;
         const std::size_t nameBegin = static_cast<std::size_t>(line.name.data() - text.data());
@@ -55,7 +54,8 @@ void ProfileIndex::Extend(std::string_view text)
             if (first)
                 AddToTable(sections_.size() - 1);
         } else if (!sections_.empty()) {
-            keys_.push_back({nameBegin, line.name.size(), at.begin + line.valueBegin, at.end});
+            const auto valueBegin = static_cast<std::size_t>(line.rest.data() - text.data());
+            keys_.push_back({nameBegin, line.name.size(), valueBegin, at.end});
         }
     }
     indexedTo_ = text.size();

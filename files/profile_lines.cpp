@@ -1,9 +1,53 @@
 #include "files/profile_lines.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace profile_lines {
+
+namespace {
+
+// [begin, end) without the blanks at its ends.
+std::string_view TrimmedRange(const char* begin, const char* end)
+{
+    while (begin != end && IsBlank(*begin))
+        ++begin;
+    while (end != begin && IsBlank(end[-1]))
+        --end;
+    return std::string_view(begin, static_cast<std::size_t>(end - begin));
+}
+
+// A header needs its closing bracket, and anything after it is ignored;
+// a line that starts with '[' but has none may still be a key line.
+LineKind ClassifyRange(const char* begin, const char* end)
+{
+    while (begin != end && IsBlank(*begin))
+        ++begin;
+    if (begin == end)
+        return {};
+    const auto length = static_cast<std::size_t>(end - begin);
+    switch (*begin) {
+    case '[':
+        if (const auto* close = static_cast<const char*>(std::memchr(begin, ']', length)))
+            return {LineKind::Header, TrimmedRange(begin + 1, close), {}};
+        break;
+    case ';':
+        return {};
+    default:
+        break;
+    }
+    const auto* equals = static_cast<const char*>(std::memchr(begin, '=', length));
+    if (!equals)
+        return {};
+    // The name starts at a character that is not a blank.
+    const char* nameEnd = equals;
+    while (nameEnd != begin && IsBlank(nameEnd[-1]))
+        --nameEnd;
+    const char* value = equals + 1;
+    return {LineKind::Key, std::string_view(begin, static_cast<std::size_t>(nameEnd - begin)),
+            std::string_view(value, static_cast<std::size_t>(end - value))};
+}
+
+}  // namespace
 
 bool EqualNoCase(std::string_view a, std::string_view b)
 {
@@ -19,16 +63,11 @@ bool EqualNoCase(std::string_view a, std::string_view b)
 
 std::string_view Trimmed(std::string_view text)
 {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    while (begin != end && IsBlank(*begin))
-        ++begin;
-    while (end != begin && IsBlank(end[-1]))
-        --end;
-    return std::string_view(begin, static_cast<std::size_t>(end - begin));
+    return TrimmedRange(text.data(), text.data() + text.size());
 }
 
-LineScanner::LineScanner(std::string_view text, std::size_t at) : text_(text), at_(at)
+LineScanner::LineScanner(std::string_view text, std::size_t at)
+    : begin_(text.data()), end_(text.data() + text.size()), at_(text.data() + (at < text.size() ? at : text.size()))
 {
     nextCr_ = Search('\r');
     nextLf_ = Search('\n');
@@ -36,56 +75,48 @@ LineScanner::LineScanner(std::string_view text, std::size_t at) : text_(text), a
 
 bool LineScanner::Next(Line& line)
 {
-    if (at_ >= text_.size())
+    if (at_ == end_)
         return false;
     if (nextCr_ < at_)
         nextCr_ = Search('\r');
     if (nextLf_ < at_)
         nextLf_ = Search('\n');
-    line.begin = at_;
+    const char* lineEnd = end_;  // neither: the last line, without an end
+    const char* next = end_;
     if (nextLf_ < nextCr_) {
-        line.end = nextLf_;
-        line.next = nextLf_ + 1;
+        lineEnd = nextLf_;
+        next = nextLf_ + 1;
     } else if (nextCr_ < nextLf_) {
-        line.end = nextCr_;
-        line.next = nextCr_ + (nextLf_ == nextCr_ + 1 && nextLf_ < text_.size() ? 2 : 1);
-    } else {  // neither: the last line, without an end
-        line.end = line.next = text_.size();
+        lineEnd = nextCr_;
+        next = nextCr_ + 1;
+        if (next == nextLf_ && nextLf_ != end_)
+            next = nextLf_ + 1;
     }
-    at_ = line.next;
+    line.begin = static_cast<std::size_t>(at_ - begin_);
+    line.end = static_cast<std::size_t>(lineEnd - begin_);
+    line.next = static_cast<std::size_t>(next - begin_);
+    line.first = at_;
+    line.last = lineEnd;
+    at_ = next;
     return true;
 }
 
-std::size_t LineScanner::Search(char ch) const
+const char* LineScanner::Search(char ch) const
 {
-    if (at_ >= text_.size())
-        return text_.size();
-    const void* found = std::memchr(text_.data() + at_, ch, text_.size() - at_);
-    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
+    if (at_ == end_)
+        return end_;
+    const void* found = std::memchr(at_, ch, static_cast<std::size_t>(end_ - at_));
+    return found ? static_cast<const char*>(found) : end_;
 }
 
-// A header needs its closing bracket, and anything after it is ignored;
-// a line that starts with '[' but has none may still be a key line.
 LineKind Classify(std::string_view line)
 {
-    const char* begin = line.data();
-    const char* end = begin + line.size();
-    while (begin != end && IsBlank(*begin))
-        ++begin;
-    if (begin == end)
-        return {};
-    const auto rest = static_cast<std::size_t>(end - begin);
-    if (*begin == '[') {
-        if (const auto* close = static_cast<const char*>(std::memchr(begin, ']', rest)))
-            return {LineKind::Header, Trimmed(std::string_view(begin + 1, static_cast<std::size_t>(close - begin - 1))), 0};
-    } else if (*begin == ';') {
-        return {};
-    }
-    const auto* equals = static_cast<const char*>(std::memchr(begin, '=', rest));
-    if (!equals)
-        return {};
-    return {LineKind::Key, Trimmed(std::string_view(begin, static_cast<std::size_t>(equals - begin))),
-            static_cast<std::size_t>(equals + 1 - line.data())};
+    return ClassifyRange(line.data(), line.data() + line.size());
+}
+
+LineKind Classify(const Line& line)
+{
+    return ClassifyRange(line.first, line.last);
 }
 
 std::optional<std::string_view> HeaderName(std::string_view line)
@@ -106,9 +137,16 @@ std::optional<std::string_view> KeyOf(std::string_view line)
 
 std::string_view ValueAfterEquals(std::string_view rest)
 {
-    std::string_view value = Trimmed(rest);
+    if (rest.empty())
+        return rest;
+    // Most values neither start with a blank or a quote nor end with a
+    // blank: one comparison for each end tells.
+    const char* last = rest.data() + (rest.size() - 1);
+    if (static_cast<unsigned char>(rest.front()) > '\'' && static_cast<unsigned char>(*last) > ' ')
+        return rest;
+    const std::string_view value = Trimmed(rest);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = std::string_view(value.data() + 1, value.size() - 2);
+        return std::string_view(value.data() + 1, value.size() - 2);
     return value;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -20,7 +22,10 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 inline bool IsBlank(char ch)
 {
-    return ch == ' ' || ch == '\t';
+    // The characters of names and values all come after the blank, so one
+    // comparison mostly tells.
+    const auto code = static_cast<unsigned char>(ch);
+    return code <= ' ' && (code == ' ' || code == '\t');
 }
 
 inline char Lower(char ch)
@@ -40,12 +45,54 @@ struct LowerTable {
 inline constexpr LowerTable kLower{};
 
 bool EqualNoCase(std::string_view a, std::string_view b);
+
+// A name of four to eight characters that a reader looks for, given in
+// lower case: Is compares a name with it as EqualNoCase would, in one
+// comparison of whole numbers. Bit 5 is set in the name's characters where
+// the word has a letter, which turns A-Z into a-z and leaves no other
+// character equal to a letter.
+template <std::size_t N>
+class Word {
+public:
+    static constexpr std::size_t kLength = N - 1;
+    static_assert(kLength >= 4 && kLength <= 8, "a word of four to eight characters");
+
+    constexpr explicit Word(const char (&lower)[N])
+    {
+        for (std::size_t i = 0; i < kLength; ++i) {
+            word_[i] = lower[i];
+            caseBits_[i] = (lower[i] >= 'a' && lower[i] <= 'z') ? '\x20' : '\0';
+        }
+    }
+
+    bool Is(std::string_view name) const
+    {
+        return name.size() == kLength && (Load(name.data()) | Load(caseBits_)) == Load(word_);
+    }
+
+private:
+    // The first four characters and the last four, which overlap in a word
+    // shorter than eight.
+    static std::uint64_t Load(const char* text)
+    {
+        std::uint32_t first = 0, last = 0;
+        std::memcpy(&first, text, 4);
+        std::memcpy(&last, text + (kLength - 4), 4);
+        return first | std::uint64_t{last} << 32;
+    }
+
+    char word_[kLength] = {};
+    char caseBits_[kLength] = {};
+};
+
 std::string_view Trimmed(std::string_view text);
 
 // One line of a text: [begin, end) without its line break, which ends
-// before next.
+// before next; its characters run from first to last.
 struct Line {
     std::size_t begin = 0, end = 0, next = 0;
+    const char* first = nullptr;
+    const char* last = nullptr;
 };
 
 // Walks the lines of a text in order. Each byte is searched once for CR and
@@ -58,23 +105,29 @@ public:
     bool Next(Line& line);
 
 private:
-    std::size_t Search(char ch) const;  // from at_
+    const char* Search(char ch) const;  // from at_; end_ when none
 
-    std::string_view text_;
-    std::size_t at_;
-    std::size_t nextCr_, nextLf_;  // where each was last found; stale once passed
+    // Places as pointers, which the fuzzers' coverage does not count when
+    // two are compared.
+    const char* begin_;
+    const char* end_;
+    const char* at_;
+    const char* nextCr_;  // where each was last found; stale once passed
+    const char* nextLf_;
 };
 
 // What a line is: a header with its section name, a key line with its key
-// (both trimmed) and where its value begins, or neither (blank, a comment,
-// or a line without '=').
+// (both trimmed) and the rest of the line after its '=', or neither (blank,
+// a comment, or a line without '=').
 struct LineKind {
     enum Kind { Other, Header, Key };
     Kind kind = Other;
     std::string_view name;
-    std::size_t valueBegin = 0;  // in the line, just after '='
+    std::string_view rest;  // of a key line: what follows '=', to the line's end
 };
 LineKind Classify(std::string_view line);
+// The same for a line a LineScanner found.
+LineKind Classify(const Line& line);
 
 // The section name of a header line, or none when the line is not one.
 std::optional<std::string_view> HeaderName(std::string_view line);

@@ -210,6 +210,14 @@ FileResult ProfileStore::Commit(const WriteFaultHook& fault)
 
 bool ParseLeadingInt(std::string_view text, int32_t& value)
 {
+    if (text.size() == 1) {
+        // Most values are a single digit; a single other character is no number.
+        const unsigned digit = static_cast<unsigned char>(text[0]) - static_cast<unsigned>('0');
+        if (digit > 9)
+            return false;
+        value = static_cast<int32_t>(digit);
+        return true;
+    }
     std::size_t at = 0;
     while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r')))
         ++at;

@@ -22,9 +22,9 @@ constexpr std::size_t kMaxProfileValueLength = 127;
 //
 // Reading needs no copy of a line: the store keeps the file's bytes and,
 // once a single key is asked for, an index of its sections. So does a store
-// that was cleared, for as long as every write adds to its end, as a
-// board's save does; any other write turns the bytes into a
-// ProfileDocument and goes on there.
+// that was cleared, for as long as every write adds to its end, as
+// writing a new file section by section does; any other write turns the
+// bytes into a ProfileDocument and goes on there.
 class ProfileStore {
 public:
     explicit ProfileStore(std::string path);  // touches no file

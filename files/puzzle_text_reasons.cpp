@@ -155,9 +155,10 @@ Message FullWidthDigits(std::string_view example)
 Message JsonData(bool array)
 {
     //: %1 says what Kadrel reads instead
-    return (array ? KADREL_TEXT("PuzzleText", "This looks like a JSON array; %1")
-                  : KADREL_TEXT("PuzzleText", "This looks like JSON data; %1"))
-        .Arg(PlainForms());
+    const Message arrayWords = KADREL_TEXT("PuzzleText", "This looks like a JSON array; %1");
+    //: %1 says what Kadrel reads instead
+    const Message dataWords = KADREL_TEXT("PuzzleText", "This looks like JSON data; %1");
+    return Message(array ? arrayWords : dataWords).Arg(PlainForms());
 }
 
 Message GameIdentifier()

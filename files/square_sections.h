@@ -1,10 +1,9 @@
 #pragma once
 
-#include "board/box.h"
 #include "board/cell.h"
-#include "files/profile_store.h"
 
 #include <string>
+#include <string_view>
 
 // How squares are kept in a board file: one section "DIGIT(b,c)" per square,
 // named by box and cell index, holding SELECTED, GIVEN and VISIBLE.
@@ -16,6 +15,9 @@ std::string SquareSectionName(int box, int cell);
 std::string VisibleText(const Cell& cell);
 void ReadVisibleText(Cell& cell, std::string_view text);
 
-void WriteTo(const Cell& cell, ProfileStore& store, int box, int cellIndex);
-// The nine squares of the box, cell 0 first.
-void WriteTo(const Box& box, ProfileStore& store, int boxIndex);
+// Adds the square's section to text as a save writes it: the header, then
+// SELECTED, GIVEN and VISIBLE, every line ending in CR LF.
+void AppendSquareSection(std::string& text, int box, int cell, const Cell& square);
+
+// Adds the number in decimal, as std::to_string writes it.
+void AppendNumber(std::string& text, int32_t value);

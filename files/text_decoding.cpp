@@ -155,10 +155,13 @@ Message DescribeCharacter(std::string_view character)
         return quoted;
     //: %1 is the byte's value, such as 0x07
     if (first < 0x20 || first == 0x7F)
+        //: Fills a message about a character of no meaning; %1 is the character's code in hexadecimal, such as 0x07
         return KADREL_TEXT("PuzzleText", "a control character (%1)").Arg(hex);
     if (first >= 0x80)
+        //: Fills a message about a character of no meaning; %1 is the byte in hexadecimal, such as 0xC3
         return KADREL_TEXT("PuzzleText", "a byte that is not text (%1)").Arg(hex);
     if (first == '"')
+        //: Names the character " where a message tells of a character of no meaning
         return KADREL_TEXT("PuzzleText", "a double quote");
     return quoted;
 }

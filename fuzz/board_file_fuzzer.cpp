@@ -3,8 +3,9 @@
 // as it was. A loaded board also saves and loads back unchanged.
 //
 // The bytes are read from memory, as Open reads a file's once it has them,
-// and every check compares plain values: the fuzzer spends its time in the
-// reader, not in making and comparing text.
+// into the same board every time, which is put back after a load changed
+// it; every check compares plain values. The fuzzer spends its time in the
+// reader, not in making boards and text or comparing them.
 
 #include "board/board.h"
 #include "files/board_file.h"
@@ -12,6 +13,7 @@
 #include "tests/board/grid_text.h"
 #include "tests/board/sample_puzzle.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -56,7 +58,7 @@ bool SameUntouched(const Board& a, const Board& b)
         return false;
     for (int box = 0; box < 9; ++box)
         for (int cell = 0; cell < 9; ++cell)
-            if (a.GetCell(box, cell).highlighted != b.GetCell(box, cell).highlighted)
+            if (a.GetBox(box).cells[cell].highlighted != b.GetBox(box).cells[cell].highlighted)
                 return false;
     return true;
 }
@@ -74,29 +76,52 @@ bool SameFileContent(const Board& a, const Board& b)
         return false;
     for (int box = 0; box < 9; ++box)
         for (int cell = 0; cell < 9; ++cell) {
-            const Cell& x = a.GetCell(box, cell);
-            const Cell& y = b.GetCell(box, cell);
+            const Cell& x = a.GetBox(box).cells[cell];
+            const Cell& y = b.GetBox(box).cells[cell];
             if (x.selected != y.selected || x.given != y.given || x.visible != y.visible)
                 return false;
         }
     return true;
 }
 
+// Flags are 0 or 1 when no bit but the lowest is set in any of them.
 bool InRange(const Board& board)
 {
-    const int mode = static_cast<int>(board.GetMode());
-    if (mode < 0 || mode > 3)
+    if (static_cast<uint32_t>(board.GetMode()) > 3)
         return false;
     for (int b = 0; b < 9; ++b)
-        for (int c = 0; c < 9; ++c) {
-            const Cell& cell = board.GetCell(b, c);
-            if (cell.selected < 0 || cell.selected > 9 || (cell.given != 0 && cell.given != 1))
+        for (const Cell& cell : board.GetBox(b).cells) {
+            const std::array<int32_t, 9>& v = cell.visible;
+            const int32_t flags = cell.given | v[0] | v[1] | v[2] | v[3] | v[4] | v[5] | v[6] | v[7] | v[8];
+            if (static_cast<uint32_t>(cell.selected) > 9 || (flags & ~1) != 0)
                 return false;
-            for (int32_t flag : cell.visible)
-                if (flag != 0 && flag != 1)
-                    return false;
         }
     return true;
+}
+
+// What a load may change: squares, mode, time and modified.
+void PutBack(Board& board, const Board& before)
+{
+    for (int b = 0; b < 9; ++b)
+        for (int c = 0; c < 9; ++c)
+            board.GetCell(b, c) = before.GetCell(b, c);
+    board.StoreMode(before.GetMode());
+    board.SetTime(before.GetTime());
+    board.SetModified(before.IsModified());
+}
+
+// Values no load gives, and a time other than the one to be read, so that
+// a value a load left alone cannot pass for one it read.
+void Unload(Board& board, uint32_t expectedTime)
+{
+    Cell unread;
+    unread.selected = unread.given = -1;
+    unread.visible.fill(-1);
+    for (int b = 0; b < 9; ++b)
+        for (int c = 0; c < 9; ++c)
+            board.GetCell(b, c) = unread;
+    board.StoreMode(static_cast<BoardMode>(-1));
+    board.SetTime(~expectedTime);
 }
 
 }  // namespace
@@ -104,11 +129,9 @@ bool InRange(const Board& board)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     static const std::unique_ptr<Board> before = MakeBoardInPlay();
-    // Refused loads leave it as it was, which is checked, so it serves again;
-    // a load that changed it makes a new one next time.
-    static std::unique_ptr<Board> board;
-    if (!board)
-        board = MakeBoardInPlay();
+    static const std::unique_ptr<Board> board = MakeBoardInPlay();
+    static Board reloaded;
+    static std::string saved;
 
     const FileResult result = LoadFromBytes(*board, std::string_view(reinterpret_cast<const char*>(data), size), kPath);
     if (!result.ok) {
@@ -116,17 +139,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         FUZZ_CHECK(SameEverything(*board, *before), "a refused load leaves the board as it was");
         return 0;
     }
-    const std::unique_ptr<Board> loaded = std::move(board);
 
-    FUZZ_CHECK(InRange(*loaded), "every loaded value is in its range");
-    FUZZ_CHECK(!loaded->IsModified(), "a loaded board is not modified");
-    FUZZ_CHECK(SameUntouched(*loaded, *before),
+    FUZZ_CHECK(InRange(*board), "every loaded value is in its range");
+    FUZZ_CHECK(!board->IsModified(), "a loaded board is not modified");
+    FUZZ_CHECK(SameUntouched(*board, *before),
                "a load keeps the file name, hover, last mouse square, history and highlights");
 
-    std::string saved;
-    FUZZ_CHECK(SaveToBytes(*loaded, kPath, saved).ok, "a loaded board can be saved");
-    Board reloaded;
+    FUZZ_CHECK(SaveToBytes(*board, kPath, saved).ok, "a loaded board can be saved");
+    Unload(reloaded, board->GetTime());
     FUZZ_CHECK(LoadFromBytes(reloaded, saved, kPath).ok, "a saved board loads");
-    FUZZ_CHECK(SameFileContent(reloaded, *loaded), "a saved board loads back unchanged");
+    FUZZ_CHECK(SameFileContent(reloaded, *board), "a saved board loads back unchanged");
+    PutBack(*board, *before);
     return 0;
 }

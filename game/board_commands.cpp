@@ -109,6 +109,7 @@ bool BoardCommands::OpenPath(const std::string& path)
     const OpenedFile opened = OpenBoardOrPuzzle(board_, path);
     switch (opened.kind) {
     case OpenedFile::Kind::Refused:
+        //: The title of a message about a file that Open refused
         shell_.ShowError(opened.message, KADREL_TEXT("BoardCommands", "Open"));
         return false;
     case OpenedFile::Kind::Puzzle:
@@ -188,6 +189,7 @@ void BoardCommands::StartPuzzleOfFile(const std::string& path, const PuzzleGrid&
 
 void BoardCommands::OnPaste()
 {
+    //: The title of a message about a pasted text that is no puzzle
     PastePuzzle(shell_.ClipboardText(), KADREL_TEXT("BoardCommands", "Paste"),
                 KADREL_TEXT("BoardCommands", "The clipboard holds no text."),
                 //: %1 says why the text is no puzzle
@@ -196,6 +198,7 @@ void BoardCommands::OnPaste()
 
 void BoardCommands::OnDropText(const std::string& text)
 {
+    //: The title of a message about a text dropped on the window that is no puzzle
     PastePuzzle(text, KADREL_TEXT("BoardCommands", "Drop"), KADREL_TEXT("BoardCommands", "The dropped text holds no text."),
                 //: %1 says why the text is no puzzle
                 KADREL_TEXT("BoardCommands", "The dropped text holds no puzzle. %1"));
@@ -269,9 +272,11 @@ std::optional<std::string> BoardCommands::ChooseSavePathOutsideBook()
         places_.NoteChosen(*path);
         if (!places_.IsInBook(*path))
             return path;
+        //: The title of the message that the Puzzle Book cannot be saved in
+        const Message title = KADREL_TEXT("BoardCommands", "Save As");
         shell_.ShowMessage(KADREL_TEXT("BoardCommands", "The Puzzle Book cannot be changed, so no board is saved in "
                                                         "it.\nPlease choose another name, in a folder of your own."),
-                           KADREL_TEXT("BoardCommands", "Save As"));
+                           title);
         start = places_.SaveStartInstead(*path);
     }
 }
@@ -294,6 +299,7 @@ bool BoardCommands::SaveTo(const std::string& path)
         result = SaveToFile(board_, path);
     }
     if (!result.ok) {
+        //: The title of a message that the board could not be saved
         shell_.ShowError(result.message, KADREL_TEXT("BoardCommands", "Save"));
         return false;
     }

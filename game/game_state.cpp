@@ -31,6 +31,7 @@ void GameState::SwitchMode(BoardMode mode)
 
     switch (mode) {
     case BoardMode::Setup:
+        //: The mode, in the status bar's narrow left part: the mode in which the givens are typed
         shell_.SetStatusText(0, KADREL_TEXT("GameState", "Setup"));
         shell_.SetStatusText(1, KADREL_TEXT("GameState", "Left-click to select, Right-click to remove"));
         break;
@@ -39,10 +40,12 @@ void GameState::SwitchMode(BoardMode mode)
         shell_.SetStatusText(1, KADREL_TEXT("GameState", "Left-click to select, Right-click to toggle"));
         break;
     case BoardMode::Paused:
+        //: The mode, in the status bar's narrow left part: the clock is stopped and the board hidden
         shell_.SetStatusText(0, KADREL_TEXT("GameState", "Paused"));
         shell_.SetStatusText(1, KADREL_TEXT("GameState", "Press Play to Continue"));
         break;
     case BoardMode::Complete:
+        //: The mode, in the status bar's narrow left part: the puzzle is solved
         shell_.SetStatusText(0, KADREL_TEXT("GameState", "Complete"));
         shell_.SetStatusText(1, KADREL_TEXT("GameState", "Press setup to setup a new board"));
         break;
@@ -86,11 +89,14 @@ void GameState::OnBoardSolved()
 {
     SwitchMode(BoardMode::Complete);
     const uint32_t seconds = board_.GetTime() / 1000;
+    //: Fills the %1 of 'You solved it in %1 and %2!'; %n is the number of minutes
+    const Message minutes = KADREL_TEXT_N("GameState", "%n minutes").Count(static_cast<int>(seconds / 60));
+    //: Fills the %2 of 'You solved it in %1 and %2!'; %n is the number of seconds
+    const Message secondsWords = KADREL_TEXT_N("GameState", "%n seconds").Count(static_cast<int>(seconds % 60));
+    //: The title of the message that the puzzle is solved
+    const Message title = KADREL_TEXT("GameState", "Done");
     //: %1 is a number of minutes, %2 of seconds, each with its word
-    shell_.ShowMessage(KADREL_TEXT("GameState", "You solved it in %1 and %2!")
-                           .Arg(KADREL_TEXT_N("GameState", "%n minutes").Count(static_cast<int>(seconds / 60)))
-                           .Arg(KADREL_TEXT_N("GameState", "%n seconds").Count(static_cast<int>(seconds % 60))),
-                       KADREL_TEXT("GameState", "Done"));
+    shell_.ShowMessage(KADREL_TEXT("GameState", "You solved it in %1 and %2!").Arg(minutes).Arg(secondsWords), title);
 }
 
 void GameState::OnModeSetup()

@@ -69,6 +69,7 @@ void Recovery::RefuseUnreadable(LeftRecoveryCopy& copy, RecoveryCopyReading::Out
 {
     const std::string path = copy.Path();
     const std::string aside = copy.MoveAside();
+    //: The title of a message about a recovery copy that could not be restored
     const Message caption = KADREL_TEXT("Recovery", "Restore");
     if (aside.empty()) {
         //: %1 is the copy's path, %2 the reason, such as "it is damaged"

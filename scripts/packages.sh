@@ -4,6 +4,9 @@
 KADREL_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev
+  # Translations: lupdate and lrelease with their CMake functions, Qt's own
+  # translations of its dialogs, and gettext for the desktop entry's.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation libxcb1-dev
   qqwing  # the puzzle book's test solves and rates the book again with it
@@ -24,6 +27,11 @@ KADREL_PACKAGES=(
   imagemagick python3
   # the end-to-end test's Orca stage: the screen reader itself, run headless
   orca
+  # Wayland: Qt's platform plugin for it, and a headless Weston for the
+  # end-to-end test's Wayland stage
+  qt6-wayland weston
+  # dark themes as GNOME gives them, for scripts/screenshots
+  qt6-gtk-platformtheme
 )
 
 kadrel_ensure_packages() {

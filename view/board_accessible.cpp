@@ -51,9 +51,8 @@ QAccessibleInterface* BoardAccessible::RenewSquare(int square, const QString& be
 
 QRect BoardAccessible::SquareRect(int square) const
 {
-    const LayoutMetrics& m = Window()->Metrics();
-    const QPoint topLeft(m.gridLeft + (square % 9) * m.cellWidth, m.gridTop + (square / 9) * m.cellHeight);
-    return QRect(Window()->mapToGlobal(topLeft), QSize(m.cellWidth, m.cellHeight));
+    const QRect local = Window()->SquareRect(square);
+    return QRect(Window()->mapToGlobal(local.topLeft()), local.size());
 }
 
 QString BoardAccessible::text(QAccessible::Text t) const
@@ -86,7 +85,7 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
 {
     const QPoint local = Window()->mapFromGlobal(QPoint(x, y));
-    const std::optional<SquareHit> hit = Window()->Metrics().HitTest(local.x(), local.y());
+    const std::optional<SquareHit> hit = Window()->HitTestAt(local);
     if (!hit)
         return nullptr;
     const ColumnRow at = ToColumnRow(hit->box, hit->cell);

@@ -78,12 +78,16 @@ void DrawCentred(Canvas& canvas, const std::string& text, int left, int top, int
 void DrawChip(Canvas& canvas, const std::string& text, int left, int top, int width, int height, Colour chip,
               Colour ink)
 {
-    if (width >= kLeastChipSide && height >= kLeastChipSide) {
+    const double scale = canvas.PixelScale();
+    const int leastSide = ScaledPixels(kLeastChipSide, scale);
+    if (width >= leastSide && height >= leastSide) {
+        const int before = ScaledPixels(2, scale);
+        const int after = ScaledPixels(1, scale);
         const Canvas::Object pen = canvas.CreatePen(chip, 1);
         const Canvas::Object brush = canvas.CreateBrush(chip);
         const Canvas::Object oldPen = canvas.Select(pen);
         const Canvas::Object oldBrush = canvas.Select(brush);
-        canvas.Rectangle(left + 2, top + 2, left + width - 1, top + height - 1);
+        canvas.Rectangle(left + before, top + before, left + width - after, top + height - after);
         canvas.Select(oldBrush);
         canvas.Select(oldPen);
         canvas.Delete(brush);
@@ -229,14 +233,14 @@ int BoardPainter::FitFontSize(Canvas& canvas, const std::string& face, int boxWi
     return size - 1;
 }
 
-int BoardPainter::BorderWidth(int dpiY, bool printMode)
+int BoardPainter::BorderWidth(int dpiY, bool printMode, double pixelScale)
 {
-    return printMode ? std::max(kLeastPrintBorder, DevicePixels(kPrintBorderMm, dpiY)) : 2;
+    return printMode ? std::max(kLeastPrintBorder, DevicePixels(kPrintBorderMm, dpiY)) : ScaledPixels(2, pixelScale);
 }
 
-int BoardPainter::SubGridWidth(int dpiY, bool printMode)
+int BoardPainter::SubGridWidth(int dpiY, bool printMode, double pixelScale)
 {
-    return printMode ? std::max(1, DevicePixels(kPrintSubGridMm, dpiY)) : 1;
+    return printMode ? std::max(1, DevicePixels(kPrintSubGridMm, dpiY)) : ScaledPixels(1, pixelScale);
 }
 
 void BoardPainter::PaintBox(Canvas& canvas, const Box& box, int left, int top, int width, int height,
@@ -263,9 +267,10 @@ void BoardPainter::PaintCell(Canvas& canvas, const Cell& cell, int left, int top
     const Canvas::Object oldBrush = canvas.Select(brush);
     canvas.SetBackgroundMode(BackgroundMode::Transparent);
 
-    const Canvas::Object thinPen = canvas.CreatePen(kGrey, SubGridWidth(canvas.DpiY(), printMode));
+    const double scale = canvas.PixelScale();
+    const Canvas::Object thinPen = canvas.CreatePen(kGrey, SubGridWidth(canvas.DpiY(), printMode, scale));
     const Canvas::Object borderPen =
-        canvas.CreatePen(printMode ? kBlack : kGrey, BorderWidth(canvas.DpiY(), printMode));
+        canvas.CreatePen(printMode ? kBlack : kGrey, BorderWidth(canvas.DpiY(), printMode, scale));
     const Canvas::Object oldPen = canvas.Select(borderPen);
     canvas.Rectangle(left, top, left + width, top + height);
     canvas.Select(thinPen);

@@ -34,9 +34,10 @@ public:
     static int FitFontSize(Canvas& canvas, const std::string& face, int boxWidth, int boxHeight);
 
     // Pen widths in device pixels: the squares' borders and the candidates'
-    // sub-grid. Half a border reaches outside the painted rectangle.
-    static int BorderWidth(int dpiY, bool printMode);
-    static int SubGridWidth(int dpiY, bool printMode);
+    // sub-grid, on screen grown by the canvas's pixel scale. Half a border
+    // reaches outside the painted rectangle.
+    static int BorderWidth(int dpiY, bool printMode, double pixelScale = 1.0);
+    static int SubGridWidth(int dpiY, bool printMode, double pixelScale = 1.0);
 
     // The nine squares of one box; `marks`, when given, are the whole
     // board's and `boxIndex` says which box this is.

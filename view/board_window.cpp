@@ -59,22 +59,56 @@ void BoardWindow::PostToOwner(int message)
         QCoreApplication::postEvent(owner_, new QEvent(static_cast<QEvent::Type>(message)));
 }
 
+namespace {
+
+Colour ToColour(const QColor& colour)
+{
+    return static_cast<Colour>(colour.red() | colour.green() << 8 | colour.blue() << 16);
+}
+
+}  // namespace
+
 void BoardWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QtCanvas canvas(painter, logicalDpiY(), logicalDpiY());
-    PaintOn(canvas);
+    PaintWith(painter);
     ++paintCount_;
+}
+
+void BoardWindow::PaintWith(QPainter& painter)
+{
+    pixelMap_ = DevicePixelMap::ForPainter(painter, size());
+    pixelMap_.Apply(painter);
+    // Fonts are fitted to the squares in the pixels they are drawn in, at
+    // the resolution a board of that many pixels has at 100 %: the same
+    // steps of the fitting, so they fill their squares as they do there.
+    QtCanvas canvas(painter, logicalDpiY(), logicalDpiY());
+    canvas.SetPixelScale(pixelMap_.Scale());
+    if (pixelMap_.InDevicePixels()) {
+        // Half a border reaches outside; a device pixel that the window
+        // shares with its parent stays the parent's.
+        const QSize paint = pixelMap_.PaintSize(size());
+        painter.setClipRect(QRect(QPoint(0, 0), paint), Qt::IntersectClip);
+        // Device pixels seldom come in multiples of 27: the strip beyond the
+        // grid shows the window around the board.
+        const int gridWidth = paint.width() / 27 * 27;
+        const int gridHeight = paint.height() / 27 * 27;
+        painter.fillRect(gridWidth, 0, paint.width() - gridWidth, paint.height(), palette().window());
+        painter.fillRect(0, gridHeight, gridWidth, paint.height() - gridHeight, palette().window());
+    }
+    PaintOn(canvas);
 }
 
 void BoardWindow::PaintOn(Canvas& canvas)
 {
-    painter_.Paint(canvas, 0, 0, width(), height(), false, &marks_);
+    const QSize paint = pixelMap_.PaintSize(size());
+    painter_.Paint(canvas, 0, 0, paint.width(), paint.height(), false, &marks_);
     if (!FocusFrameShown())
         return;
-    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
-    const Colour colour = static_cast<Colour>(highlight.red() | highlight.green() << 8 | highlight.blue() << 16);
-    PaintFocusFrame(canvas, Metrics(), board_.GetLastMouseBox(), board_.GetLastMouseCell(), FocusFrameColour(colour));
+    const Colour highlight = ToColour(palette().color(QPalette::Active, QPalette::Highlight));
+    const Colour window = ToColour(palette().color(QPalette::Active, QPalette::Window));
+    PaintFocusFrame(canvas, Metrics(), board_.GetLastMouseBox(), board_.GetLastMouseCell(),
+                    FocusFrameColour(highlight, window));
 }
 
 void BoardWindow::SetMarks(const BoardMarks& marks)
@@ -148,6 +182,15 @@ bool BoardWindow::HandleKey(const BoardKey& key)
     return false;
 }
 
+void BoardWindow::ActOnSquare(int square, const BoardKey& key)
+{
+    if (square < 0 || square >= 81)
+        return;
+    const ColumnRow from = ToColumnRow(board_.GetLastMouseBox(), board_.GetLastMouseCell());
+    HandleKey(BoardKey::Move(square % 9 - from.column, square / 9 - from.row));
+    HandleKey(key);
+}
+
 void BoardWindow::resizeEvent(QResizeEvent*)
 {
     // Fonts and squares follow the size, so every pixel changes.
@@ -158,8 +201,16 @@ std::optional<SquareHit> BoardWindow::HitTestAt(const QPointF& position) const
 {
     // The pixel under the pointer, also where a high-resolution screen
     // reports a fraction of one.
-    return Metrics().HitTest(static_cast<int32_t>(std::floor(position.x())),
-                             static_cast<int32_t>(std::floor(position.y())));
+    const QPoint pixel = pixelMap_.ToPaint(position);
+    return Metrics().HitTest(pixel.x(), pixel.y());
+}
+
+QRect BoardWindow::SquareRect(int square) const
+{
+    const LayoutMetrics& m = Metrics();
+    const QRect paint(m.gridLeft + (square % 9) * m.cellWidth, m.gridTop + (square / 9) * m.cellHeight, m.cellWidth,
+                      m.cellHeight);
+    return pixelMap_.ToLogical(paint);
 }
 
 void BoardWindow::mousePressEvent(QMouseEvent* event)

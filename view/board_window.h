@@ -6,11 +6,14 @@
 #include "view/board_key.h"
 #include "view/board_marks.h"
 #include "view/board_painter.h"
+#include "view/device_pixel_map.h"
 #include "view/layout_metrics.h"
 #include "view/square_change_tracker.h"
 
 #include <QPointer>
 #include <QWidget>
+
+class QPainter;
 
 #include <optional>
 
@@ -30,7 +33,15 @@ public:
     ~BoardWindow() override;
 
     const Board& GetBoard() const { return board_; }
-    const LayoutMetrics& Metrics() const { return painter_.Metrics(); }  // of the last paint
+    // The layout of the last paint, in the pixels it was painted in: device
+    // pixels at a fractional device pixel ratio (see DevicePixelMap).
+    const LayoutMetrics& Metrics() const { return painter_.Metrics(); }
+    const DevicePixelMap& PixelMap() const { return pixelMap_; }
+    // Where a position in the window, in logical pixels, lands on the grid
+    // of the last paint.
+    std::optional<SquareHit> HitTestAt(const QPointF& position) const;
+    // Square 0-80, in reading order, in the window's logical pixels.
+    QRect SquareRect(int square) const;
     int PaintCount() const { return paintCount_; }
     int ControlId() const { return controlId_; }
     void SetControlId(int id) { controlId_ = id; }
@@ -41,11 +52,18 @@ public:
 
     // Carries out a key read by InterpretKey; false when it is not the board's.
     bool HandleKey(const BoardKey& key);
+    // Makes square 0-80 the keyboard square, as the arrows would, and
+    // carries out a click key there.
+    void ActOnSquare(int square, const BoardKey& key);
     bool FocusFrameShown() const;
 
-    // Paints the board at the window's size, with the focus frame when it
-    // shows and a hint's marks while there are any.
+    // Paints the board at the window's size in the canvas's pixels, with the
+    // focus frame when it shows and a hint's marks while there are any.
     void PaintOn(Canvas& canvas);
+    // The whole paint: with a painter begun on this window, or on an image
+    // of its size at any device pixel ratio. Sets the pixel map that the
+    // pointer is measured by until the next paint.
+    void PaintWith(QPainter& painter);
 
     // A hint's marks, shown until they are set again; screen only.
     void SetMarks(const BoardMarks& marks);
@@ -66,7 +84,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    std::optional<SquareHit> HitTestAt(const QPointF& position) const;
     void ShowKeyboardSquare();
     void AnnounceChanges();
     // Runs a change of what the frame depends on, and repaints when the
@@ -76,6 +93,7 @@ private:
 
     Board& board_;
     BoardPainter painter_;
+    DevicePixelMap pixelMap_;  // of the last paint, as the metrics are
     QPointer<QObject> owner_;
     int paintCount_ = 0;
     int controlId_ = 0;

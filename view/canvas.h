@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,14 @@ struct TextSize {
     int height = 0;  // the font's full line height, ascent plus descent
 };
 
+// A length of the desktop's layout in whole pixels of a canvas of the given
+// pixel scale, truncated and never below one: a line keeps one width and
+// sharp edges at 125 % and 150 % alike.
+inline int ScaledPixels(int pixels, double scale)
+{
+    return std::max(1, static_cast<int>(pixels * scale + 1e-9));
+}
+
 enum class BackgroundMode { Opaque, Transparent };
 
 // The few drawing calls the board painter needs, in the manner of a device
@@ -47,6 +56,10 @@ public:
     // Vertical resolution of the device, and of the screen, in dots per inch.
     virtual int DpiY() const = 0;
     virtual int ScreenDpiY() const = 0;
+    // This canvas's pixels to one pixel of the desktop's layout: 1.5 where a
+    // screen at 150 % is painted in its own device pixels. Lines and insets
+    // grow by it, in whole pixels.
+    virtual double PixelScale() const { return 1.0; }
 
     virtual Object CreatePen(Colour colour, int width) = 0;  // solid
     virtual Object CreateBrush(Colour colour) = 0;           // solid

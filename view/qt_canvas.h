@@ -33,6 +33,8 @@ public:
 
     int DpiY() const override { return dpiY_; }
     int ScreenDpiY() const override { return screenDpiY_; }
+    double PixelScale() const override { return pixelScale_; }
+    void SetPixelScale(double scale) { pixelScale_ = scale; }
 
     Object CreatePen(Colour colour, int width) override;
     Object CreateBrush(Colour colour) override;
@@ -79,6 +81,7 @@ private:
     const int dpiY_;
     const int screenDpiY_;
     const TextPath textPath_;
+    double pixelScale_ = 1.0;
     std::vector<Item> items_;  // object n is items_[n - 1]
     Object pen_ = 0;
     Object brush_ = 0;

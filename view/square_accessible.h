@@ -12,8 +12,10 @@ class BoardWindow;
 // says its place and what it shows ("Row 4, column 6, empty, candidates
 // 2 5 7"), as one string, because a screen reader reads a focused cell's
 // name and nothing else. It asks the model each time, so it is always
-// current.
-class SquareAccessible : public QAccessibleInterface {
+// current. Its actions are the keys' on this square, for voice control and
+// switches: "Place 4" as Ctrl+4, "Hide or show 4" as Alt+4 (in Playing) and
+// "Empty the square" as Delete; none while the board is paused or done.
+class SquareAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     SquareAccessible(BoardWindow* window, int square);
 
@@ -35,6 +37,15 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    // The names stay English, as scripts call them; a screen reader says
+    // these words in the user's language.
+    QString localizedActionName(const QString& actionName) const override;
+    QString localizedActionDescription(const QString& actionName) const override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
     QPointer<BoardWindow> window_;

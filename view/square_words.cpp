@@ -11,6 +11,7 @@ constexpr uint32_t kHiddenSignature = 1u << 31;  // no digit or candidate set re
 Message DescribeSquare(const Cell& cell, BoardMode mode)
 {
     if (mode == BoardMode::Paused)
+        //: What a screen reader says of a square while the game is paused and the board hidden
         return KADREL_TEXT("SquareWords", "hidden");
     if (cell.selected != 0) {
         const std::string digit(1, static_cast<char>('0' + cell.selected));
@@ -33,6 +34,7 @@ Message DescribeSquare(const Cell& cell, BoardMode mode)
 
 Message SquareName(int square)
 {
+    //: What a screen reader says of a square: %1 is its row, %2 its column, each 1 to 9
     return KADREL_TEXT("SquareWords", "Row %1, column %2").Arg(square / 9 + 1).Arg(square % 9 + 1);
 }
 

@@ -1,6 +1,8 @@
 #include "files/board_file.h"
 
 #include "board/coordinates.h"
+#include "files/profile_store.h"
+#include "files/square_sections.h"
 #include "tests/files/board_state.h"
 #include "tests/files/read_only_folder.h"
 #include "tests/files/saving_user.h"
@@ -9,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <vector>
 
@@ -75,6 +80,51 @@ TEST_F(BoardFileSaveTest, TheExampleBoardByteForByte)
         "[DIGIT(0,1)]\r\nSELECTED=0\r\nGIVEN=0\r\nVISIBLE=111101111\r\n";
     EXPECT_EQ(bytes.substr(0, head.size()), head);
     EXPECT_EQ(bytes.substr(bytes.size() - 54), Section(8, 8, 0, 0, "111111111"));
+}
+
+// The board's entries written one by one into an empty profile store.
+std::string WrittenByAStore(const Board& board)
+{
+    ProfileStore store("board.SUD");
+    store.Clear();
+    store.WriteInt("GENERAL", "MODE", static_cast<int32_t>(board.GetMode()));
+    store.WriteUInt("GENERAL", "TIME", board.GetTime());
+    for (int b = 0; b < 9; ++b)
+        for (int c = 0; c < 9; ++c) {
+            const Cell& cell = board.GetCell(b, c);
+            store.WriteInt(SquareSectionName(b, c), "SELECTED", cell.selected);
+            store.WriteInt(SquareSectionName(b, c), "GIVEN", cell.given);
+            store.WriteString(SquareSectionName(b, c), "VISIBLE", VisibleText(cell));
+        }
+    std::string text;
+    EXPECT_TRUE(store.Text(text).ok);
+    return text;
+}
+
+// A save makes its text directly; it must be the text the profile rules
+// give for the same entries, also for values no game makes.
+TEST_F(BoardFileSaveTest, TheTextIsWhatAProfileStoreWritesIntoAnEmptyFile)
+{
+    std::mt19937 random(19);
+    Board empty, played, extreme;
+    FillRandomly(played, random, 4294967295u);
+    extreme.SetTime(2147483648u);
+    extreme.StoreMode(BoardMode::Complete);
+    const int32_t odd[] = {INT32_MIN, -1, 10, 12345, INT32_MAX};
+    for (int k = 0; k < 81; ++k) {
+        Cell& cell = extreme.GetCell(k / 9, k % 9);
+        cell.selected = odd[k % 5];
+        cell.given = odd[(k + 2) % 5];
+        cell.visible[k % 9] = odd[k % 5];
+    }
+    const std::pair<const char*, const Board*> cases[] = {
+        {"an empty board", &empty}, {"a board in play", &played}, {"values outside their ranges", &extreme}};
+    for (const auto& [name, board] : cases) {
+        SCOPED_TRACE(name);
+        std::string bytes = "what the string held before";
+        ASSERT_TRUE(SaveToBytes(*board, "board.SUD", bytes).ok);
+        EXPECT_EQ(bytes, WrittenByAStore(*board));
+    }
 }
 
 TEST_F(BoardFileSaveTest, RowFourColumnSevenIsSectionDigit54)

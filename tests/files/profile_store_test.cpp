@@ -48,6 +48,27 @@ TEST_F(ProfileStoreTest, ReadIntParsesAsPercentD)
     }
 }
 
+// Board files hold mostly one-character values, which are read on a path
+// of their own.
+TEST_F(ProfileStoreTest, AValueOfOneCharacterIsADigitOrNoNumber)
+{
+    struct Case {
+        const char* text;
+        bool number;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"0", true, 0}, {"9", true, 9},   {"/", false, 0}, {":", false, 0},
+        {"-", false, 0}, {"+", false, 0}, {" ", false, 0}, {"\xB9", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int32_t value = -7;
+        EXPECT_EQ(ParseLeadingInt(c.text, value), c.number);
+        EXPECT_EQ(value, c.number ? c.value : -7);
+    }
+}
+
 TEST_F(ProfileStoreTest, UnsignedValuesTravelAsTheSameBits)
 {
     struct Case {

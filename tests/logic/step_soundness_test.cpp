@@ -5,10 +5,10 @@
 #include "logic/solver.h"
 #include "logic/step_notation.h"
 #include "tests/logic/book_puzzles.h"
+#include "tests/logic/qqwing.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -43,22 +43,6 @@ LogicalSolve SolveAndCheckEachStep(const PuzzleGrid& puzzle)
     return solve;
 }
 
-// Runs a shell command and gives back what it wrote; ok is false when it
-// could not run or did not exit 0.
-std::string RunCommand(const std::string& command, bool& ok)
-{
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ok = pipe != nullptr;
-    if (!pipe)
-        return output;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, n);
-    ok = ::pclose(pipe) == 0;
-    return output;
-}
-
 TEST(StepSoundnessTest, TheBookIsSolvedSoundlyAndAllButExpertToTheEnd)
 {
     const std::vector<BookPuzzle> book = ReadPuzzleBook(KADREL_PUZZLE_BOOK_DIR);
@@ -76,13 +60,11 @@ TEST(StepSoundnessTest, TheBookIsSolvedSoundlyAndAllButExpertToTheEnd)
 // pairs solve it, so the step finder must solve those too.
 TEST(StepSoundnessTest, PuzzlesFromQqwingAreSolvedSoundly)
 {
-    bool found = false;
-    RunCommand("command -v qqwing >/dev/null", found);
-    if (!found)
+    if (!QqwingInstalled())
         GTEST_SKIP() << "qqwing is not installed (scripts/packages.sh lists it)";
     for (const std::string level : {"intermediate", "expert"}) {
         bool ran = false;
-        const std::string output = RunCommand("qqwing --generate 40 --difficulty " + level + " --one-line", ran);
+        const std::string output = RunQqwingCommand("qqwing --generate 40 --difficulty " + level + " --one-line", ran);
         ASSERT_TRUE(ran);
         std::istringstream lines(output);
         int count = 0;

@@ -3,6 +3,7 @@
 #include "files/puzzle_text.h"
 #include "tests/board/grid_text.h"
 #include "tests/files/temp_folder.h"
+#include "tests/logic/qqwing.h"
 
 #include <gtest/gtest.h>
 
@@ -56,22 +57,6 @@ std::vector<std::string> Lines(const std::string& text)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
-}
-
-// Runs a shell command and gives back what it wrote; "" and ok false when it
-// could not run or did not exit 0.
-std::string RunCommand(const std::string& command, bool& ok)
-{
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ok = pipe != nullptr;
-    if (!pipe)
-        return output;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, n);
-    ok = ::pclose(pipe) == 0;
-    return output;
 }
 
 class PuzzleBook : public ::testing::Test {
@@ -168,7 +153,7 @@ TEST_F(PuzzleBook, OneSolutionAndTheLevelQqwingAndOurRatingGive)
     WriteBytes(folder.Path("book.txt"), list);
 
     bool ran = false;
-    const std::string output = RunCommand("qqwing --solve --stats --one-line < '" + folder.Path("book.txt") + "'", ran);
+    const std::string output = RunQqwingCommand("qqwing --solve --stats --one-line < '" + folder.Path("book.txt") + "'", ran);
     ASSERT_TRUE(ran) << "qqwing did not run: scripts/packages.sh lists it, apt-get install qqwing";
 
     // Per puzzle: its solution on one line, and later "Difficulty: Expert".

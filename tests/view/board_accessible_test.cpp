@@ -188,6 +188,45 @@ TEST_F(BoardAccessibleTest, TheKeyboardSquaresChangeIsHeardOnceFromItsNewCell)
     }
 }
 
+// For voice control and switches, and wherever no key can be sent: each
+// cell does what the keys do on its square, which becomes the keyboard square.
+TEST_F(BoardAccessibleTest, EachCellOffersTheKeysOfItsSquareAsActions)
+{
+    struct Step {
+        const char* name;
+        BoardMode mode;
+        int row, column;
+        const char* action;
+        std::string reads;  // the cell's name afterwards, as far as given
+    };
+    const Step steps[] = {
+        {"hiding a candidate", BoardMode::Playing, 0, 2, "Hide or show 1", "Row 1, column 3, empty, candidates 2 6 7"},
+        {"placing one", BoardMode::Playing, 0, 2, "Place 6", "Row 1, column 3, 6"},
+        {"emptying the square", BoardMode::Playing, 0, 2, "Empty the square", "Row 1, column 3, empty"},
+        {"a given in Setup", BoardMode::Setup, 8, 8, "Place 9", "Row 9, column 9, 9, given"},
+        {"emptied in Setup", BoardMode::Setup, 8, 8, "Empty the square", "Row 9, column 9, empty"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        board.SetMode(step.mode);
+        QAccessibleActionInterface* actions = Cell(step.row, step.column)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        const QStringList names = actions->actionNames();
+        EXPECT_EQ(names.size(), step.mode == BoardMode::Playing ? 19 : 10);
+        ASSERT_TRUE(names.contains(QString::fromLatin1(step.action)));
+        actions->doAction(QString::fromLatin1(step.action));
+        EXPECT_EQ(NameOf(Cell(step.row, step.column)).rfind(step.reads, 0), 0u) << NameOf(Cell(step.row, step.column));
+        EXPECT_EQ(table->focusChild(), Cell(step.row, step.column)) << "the keyboard square is there";
+    }
+    const QAccessibleActionInterface* actions = Cell(4, 4)->actionInterface();
+    EXPECT_EQ(actions->keyBindingsForAction(QStringLiteral("Place 4")), QStringList{QStringLiteral("Ctrl+4")});
+    EXPECT_EQ(actions->keyBindingsForAction(QStringLiteral("Empty the square")), QStringList{QStringLiteral("Delete")});
+    for (const BoardMode mode : {BoardMode::Paused, BoardMode::Complete}) {
+        board.SetMode(mode);
+        EXPECT_TRUE(Cell(4, 4)->actionInterface()->actionNames().isEmpty()) << "nothing to do while paused or done";
+    }
+}
+
 TEST_F(BoardAccessibleTest, TheOldCellKeepsWhatItSaidAndOnlyTheLatestOneLives)
 {
     QAccessibleInterface* first = Cell(0, 0);

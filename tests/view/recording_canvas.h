@@ -78,6 +78,10 @@ public:
 
     int DpiY() const override { return dpiY_; }
     int ScreenDpiY() const override { return screenDpiY_; }
+    double PixelScale() const override { return pixelScale; }
+
+    // As a canvas in device pixels at a fractional screen scale.
+    double pixelScale = 1.0;
 
     Object CreatePen(Colour colour, int width) override
     {
