@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QToolButton>
 
 #include <algorithm>
@@ -93,20 +94,54 @@ void MainToolBar::AddSeparator()
     addSeparator();
 }
 
-void MainToolBar::FitButtons()
+QSize MainToolBar::ButtonSize(const QFontMetrics& metrics) const
 {
     QSize content = iconSize();
     for (QAction* action : std::as_const(actions_)) {
-        if (const QWidget* button = widgetForAction(action)) {
-            const QFontMetrics metrics = button->fontMetrics();
-            content.setWidth(std::max(content.width(), metrics.horizontalAdvance(action->iconText())));
-            content.setHeight(std::max(content.height(), iconSize().height() + kImageTextGap + metrics.height()));
+        content.setWidth(std::max(content.width(), metrics.horizontalAdvance(action->iconText())));
+        content.setHeight(std::max(content.height(), iconSize().height() + kImageTextGap + metrics.height()));
+    }
+    return content + QSize(2 * kButtonMarginX, 2 * kButtonMarginY);
+}
+
+void MainToolBar::FitButtonsWithin(int room)
+{
+    room_ = room;
+    FitButtons();
+}
+
+void MainToolBar::FitButtons()
+{
+    QList<QWidget*> buttons;
+    for (QAction* action : std::as_const(actions_))
+        if (QWidget* button = widgetForAction(action)) {
+            button->setFont(QFont());  // the font a tool button has on this desktop
+            buttons.append(button);
+        }
+    if (buttons.isEmpty())
+        return;
+    const QFont own = buttons.first()->font();
+    QSize size = ButtonSize(QFontMetrics(own));
+    QFont smaller;  // only its size is set; all else stays the desktop's
+    if (room_ > 0 && own.pointSizeF() > 0) {
+        // What the row needs beside its buttons: separators, spacing, margins.
+        for (QWidget* button : std::as_const(buttons))
+            button->setFixedSize(size);
+        const int besideButtons = sizeHint().width() - static_cast<int>(buttons.size()) * size.width();
+        const int buttonRoom = (room_ - besideButtons) / static_cast<int>(buttons.size());
+        QFont font = own;
+        for (double points = own.pointSizeF() - 0.25;
+             size.width() > buttonRoom && points >= own.pointSizeF() * kSmallestLabelScale; points -= 0.25) {
+            font.setPointSizeF(points);
+            smaller.setPointSizeF(points);
+            size = ButtonSize(QFontMetrics(font));
         }
     }
-    const QSize size = content + QSize(2 * kButtonMarginX, 2 * kButtonMarginY);
-    for (QAction* action : std::as_const(actions_))
-        if (QWidget* button = widgetForAction(action))
-            button->setFixedSize(size);
+    for (QWidget* button : std::as_const(buttons)) {
+        if (smaller.resolveMask() != 0)
+            button->setFont(smaller);
+        button->setFixedSize(size);
+    }
 }
 
 void MainToolBar::PressButton(int commandId, bool pressed)

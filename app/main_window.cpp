@@ -154,12 +154,13 @@ void MainWindow::OnSize()
 
 // The smallest size is for the window with its frame, which the window
 // manager draws: its size is known only once the window manager has taken the
-// window, so this runs again on each event that may follow that. The window
-// is also never narrower than the tool bar's full row of buttons.
+// window, so this runs again on each event that may follow that. The tool
+// bar's row is fitted to it, and the window is never narrower than that row.
 void MainWindow::UpdateMinimumSize()
 {
     const QSize frame = frameGeometry().size() - size();
     QSize minimum = kMinimumFrameSize - frame;
+    toolBar_->FitButtonsWithin(minimum.width());
     minimum.setWidth(std::max(minimum.width(), toolBar_->sizeHint().width()));
     if (minimum != minimumSize())
         setMinimumSize(minimum);

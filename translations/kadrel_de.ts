@@ -661,7 +661,7 @@ ein Gitter aus neun Zeilen).
     <message>
         <source>Save</source>
         <extracomment>A button: saves the board to its file</extracomment>
-        <translation>Speichern</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Save the board to its file</source>
@@ -670,7 +670,7 @@ ein Gitter aus neun Zeilen).
     <message>
         <source>Undo</source>
         <extracomment>A button: takes back the last change</extracomment>
-        <translation>Rückgängig</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Take back the last change</source>

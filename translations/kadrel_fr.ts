@@ -665,7 +665,7 @@ grille de neuf lignes).
     <message>
         <source>Save</source>
         <extracomment>A button: saves the board to its file</extracomment>
-        <translation>Enregistrer</translation>
+        <translation>Sauver</translation>
     </message>
     <message>
         <source>Save the board to its file</source>

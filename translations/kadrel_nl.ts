@@ -680,7 +680,7 @@ raster van negen rijen).
     <message>
         <source>Print</source>
         <extracomment>A button: prints the board</extracomment>
-        <translation>Afdrukken</translation>
+        <translation>Afdruk</translation>
     </message>
     <message>
         <source>Print the board</source>

@@ -664,7 +664,7 @@ puzzle text (81 squares on one line, or a grid of nine rows), if given.
     <message>
         <source>Save</source>
         <extracomment>A button: saves the board to its file</extracomment>
-        <translation>Сохранить</translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Save the board to its file</source>
@@ -673,7 +673,7 @@ puzzle text (81 squares on one line, or a grid of nine rows), if given.
     <message>
         <source>Undo</source>
         <extracomment>A button: takes back the last change</extracomment>
-        <translation>Отменить</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Take back the last change</source>

@@ -72,9 +72,10 @@ protected:
             ASSERT_TRUE(translations_->Loaded());
         }
         window_ = std::make_unique<MainWindow>();
-        window_->resize(1, 1);  // as small as it lets itself be
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        QCoreApplication::processEvents();
+        window_->resize(1, 1);  // as small as it lets itself be, once its frame is known
         QCoreApplication::processEvents();
     }
     void TearDown() override
@@ -102,8 +103,28 @@ TEST_P(TranslatedWindowTest, EveryToolBarLabelFitsItsButtonAndEveryButtonIsShown
         EXPECT_TRUE(button->isVisible()) << "moved out of sight, behind More buttons";
         EXPECT_TRUE(toolBar->rect().contains(button->geometry()));
         EXPECT_LE(button->fontMetrics().horizontalAdvance(action->iconText()), button->width() - 2);
+        EXPECT_GE(button->font().pointSizeF(),
+                  toolBar->font().pointSizeF() * MainToolBar::kSmallestLabelScale - 0.01);
     }
     EXPECT_EQ(buttons, 6);
+    EXPECT_LE(window_->frameGeometry().width(), 400) << "the window keeps its narrowest width in every language";
+}
+
+// English words fit the narrowest window in the desktop's own tool-button
+// font: the labels keep it.
+TEST(EnglishToolBar, KeepsTheDesktopsFontAtTheNarrowestWindow)
+{
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(1, 1);
+    QCoreApplication::processEvents();
+    ASSERT_LE(window.frameGeometry().width(), 400);
+    for (QAction* action : window.ToolBar()->actions())
+        if (QWidget* button = window.ToolBar()->widgetForAction(action); button && !action->isSeparator()) {
+            SCOPED_TRACE(action->iconText().toStdString());
+            EXPECT_FALSE(button->testAttribute(Qt::WA_SetFont));
+        }
 }
 
 TEST_P(TranslatedWindowTest, EveryMenuTitleIsShownInTheMenuBar)
