@@ -27,20 +27,27 @@ constexpr char kWebAddress[] = "https://kadrel.example.org";
 constexpr char kEMailAddress[] = "support@example.org";
 constexpr char kFaxNumber[] = "+1 555-0142";
 
+constexpr char kRevision[] = "1.00";
+
+// Each line on its own, so a translation keeps the panels' layout; a line
+// must fit the panel's width (translations/README.md).
 QString BuildProductText()
 {
-    return QStringLiteral("\nKadrel\nRevision 1.00\nA helper for 9x9 Sudoku\n\n");
+    //: %1 is the version number, such as 1.00
+    return QStringLiteral("\nKadrel\n") + AboutDialog::tr("Revision %1").arg(QLatin1String(kRevision)) +
+           QLatin1Char('\n') + AboutDialog::tr("A helper for 9x9 Sudoku") + QStringLiteral("\n\n");
 }
 
 QString BuildSupportText()
 {
-    return QStringLiteral("\nFor support\n\nVisit our web site at:\n") + QLatin1String(kWebAddress)
-        + QStringLiteral("\n\nor eMail:\n") + QLatin1String(kEMailAddress)
-        + QStringLiteral("\n\nor Fax:\n") + QLatin1String(kFaxNumber);
+    return QLatin1Char('\n') + AboutDialog::tr("For support") + QStringLiteral("\n\n") +
+           AboutDialog::tr("Visit our web site at:") + QLatin1Char('\n') + QLatin1String(kWebAddress) +
+           QStringLiteral("\n\n") + AboutDialog::tr("or eMail:") + QLatin1Char('\n') + QLatin1String(kEMailAddress) +
+           QStringLiteral("\n\n") + AboutDialog::tr("or Fax:") + QLatin1Char('\n') + QLatin1String(kFaxNumber);
 }
 
 // A static text control that centres each line and starts at the top, in a
-// sunken frame.
+// sunken frame. A line longer than the panel (a longer language's) wraps.
 QLabel* CreateStaticText(QWidget* parent, int id, const QRect& units, const QString& text)
 {
     auto* label = new QLabel(parent);
@@ -48,6 +55,7 @@ QLabel* CreateStaticText(QWidget* parent, int id, const QRect& units, const QStr
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
     label->setGeometry(DialogUnitsToPixels(units));
     label->setText(text);
     return label;
@@ -63,7 +71,7 @@ AboutDialog::AboutDialog(int isSplash, int closeDelayMs, QWidget* owner)
       // A negative delay would start no timer, and the splash would never end.
       closeDelayMs(std::max(0, closeDelayMs))
 {
-    setWindowTitle(QStringLiteral("About Kadrel"));
+    setWindowTitle(tr("About Kadrel"));
 
     // The template's layout is measured in its 8-point font.
     QFont templateFont = font();
@@ -71,7 +79,8 @@ AboutDialog::AboutDialog(int isSplash, int closeDelayMs, QWidget* owner)
     setFont(templateFont);
     setFixedSize(DialogUnitsToPixels(kClientArea).size());
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    //: The About box's button that closes it
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QString::number(kOkId));
     okButton->setDefault(true);
     okButton->setGeometry(DialogUnitsToPixels(kOkRect));

@@ -6,6 +6,7 @@
 #include "view/board_painter.h"
 #include "view/qt_canvas.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -68,9 +69,11 @@ void PrintBoardWithDialog(const Board& board, QWidget* parent)
     QPrinter printer(QPrinter::HighResolution);
     // The job's name in the printer's queue: the board's file, if it has one.
     const QString file = QFileInfo(QString::fromStdString(board.GetFileName())).completeBaseName();
-    printer.setDocName(file.isEmpty() ? QStringLiteral("Kadrel board") : file);
+    //: The print job's name of a board without a file
+    printer.setDocName(file.isEmpty() ? QCoreApplication::translate("BoardPrinter", "Kadrel board") : file);
     CupsPrintQueues queues;
     PrintWithDialog(
         printer, parent, queues, [&board](QPrinter& device) { return PrintBoard(board, device); },
-        QStringLiteral("The board could not be printed to %1."));
+        //: %1 is the printer's name, or the file printed to
+        QCoreApplication::translate("BoardPrinter", "The board could not be printed to %1."));
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-CommandLine Only(CommandLine::Action action, std::string error = std::string())
+CommandLine Only(CommandLine::Action action, Message error = Message())
 {
     CommandLine result;
     result.action = action;
@@ -16,7 +16,7 @@ CommandLine Only(CommandLine::Action action, std::string error = std::string())
     return result;
 }
 
-CommandLine Refuse(std::string error)
+CommandLine Refuse(Message error)
 {
     return Only(CommandLine::Action::Refuse, std::move(error));
 }
@@ -27,16 +27,43 @@ bool IsOption(const std::string& argument)
     return argument.size() > 1 && argument[0] == '-';
 }
 
-// "simple, easy, intermediate or expert"
-std::string LevelChoices()
+// "simple, easy, intermediate or expert": the keys stay as they are typed.
+Message LevelChoices()
 {
-    std::string choices;
-    for (int level = 0; level < kLevelCount; ++level) {
-        if (level > 0)
-            choices += level + 1 == kLevelCount ? " or " : ", ";
-        choices += LevelKey(static_cast<Level>(level));
+    Message choices = Message::Verbatim(LevelKey(static_cast<Level>(0)));
+    for (int level = 1; level < kLevelCount; ++level) {
+        const char* key = LevelKey(static_cast<Level>(level));
+        //: Choices on the command line: %1 the first ones, %2 the last
+        const Message last = KADREL_TEXT("CommandLine", "%1 or %2");
+        //: Choices on the command line, not yet at the last: %1 the first ones, %2 the next
+        const Message notLast = KADREL_TEXT("CommandLine", "%1, %2");
+        choices = Message(level + 1 == kLevelCount ? last : notLast).Arg(choices).Arg(key);
     }
     return choices;
+}
+
+Message EmptyBoardFileName()
+{
+    return KADREL_TEXT("CommandLine", "the board file's name is empty");
+}
+
+//: %1 is an option, such as '--steps'
+Message NeedsAFile(const char* option)
+{
+    return KADREL_TEXT("CommandLine", "option '%1' needs a file").Arg(option);
+}
+
+//: %1 is an option, %2 what it goes with, such as '--print-puzzles'
+Message GoesWith(const char* option, const Message& with)
+{
+    return KADREL_TEXT("CommandLine", "option '%1' goes with %2").Arg(option).Arg(with);
+}
+
+// What --level and --seed go with.
+Message MakingPuzzles()
+{
+    //: Keep the options as they are typed; N stands for a number
+    return KADREL_TEXT("CommandLine", "'--generate N' or '--print-puzzles'");
 }
 
 // "--name", or "--name=value".
@@ -101,7 +128,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         const std::string& argument = arguments[index];
         if (optionsEnded || !IsOption(argument)) {
             if (argument.empty())
-                return Refuse("the board file's name is empty");
+                return Refuse(EmptyBoardFileName());
             names.push_back(argument);
             continue;
         }
@@ -115,26 +142,28 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             const std::string option = argument.substr(0, argument.find('='));
             const std::optional<std::string> typed = TakeValue(arguments, index, option);
             if (!typed)
-                return Refuse("option '" + option + "' needs a level: " + LevelChoices());
+                //: %1 is an option, %2 the levels it takes
+                return Refuse(KADREL_TEXT("CommandLine", "option '%1' needs a level: %2").Arg(option).Arg(LevelChoices()));
             const std::optional<std::string> level = LevelOrNothing(*typed);
             if (!level)
-                return Refuse("unknown puzzle level '" + *typed + "': choose " + LevelChoices());
+                //: %1 is the level as typed, %2 the levels there are
+                return Refuse(KADREL_TEXT("CommandLine", "unknown puzzle level '%1': choose %2").Arg(*typed).Arg(LevelChoices()));
             (option == "--puzzle" ? result.puzzleLevel : result.generateLevel) = *level;
         } else if (IsOptionNamed(argument, "--steps")) {
             const std::optional<std::string> file = TakeValue(arguments, index, "--steps");
             if (!file)
-                return Refuse("option '--steps' needs a file");
+                return Refuse(NeedsAFile("--steps"));
             if (file->empty())
-                return Refuse("the board file's name is empty");
+                return Refuse(EmptyBoardFileName());
             steps = true;
             stepsFile = *file;
             names.push_back(*file);
         } else if (IsOptionNamed(argument, "--text")) {
             const std::optional<std::string> file = TakeValue(arguments, index, "--text");
             if (!file)
-                return Refuse("option '--text' needs a file");
+                return Refuse(NeedsAFile("--text"));
             if (file->empty())
-                return Refuse("the file's name after '--text' is empty");
+                return Refuse(KADREL_TEXT("CommandLine", "the file's name after '--text' is empty"));
             result.textFile = *file;
         } else if (IsOptionNamed(argument, "--rate")) {
             // The files are the names given anywhere; --rate=FILE names the first.
@@ -142,27 +171,31 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             if (argument != "--rate") {
                 const std::string file = argument.substr(std::string("--rate=").size());
                 if (file.empty())
-                    return Refuse("the board file's name is empty");
+                    return Refuse(EmptyBoardFileName());
                 names.push_back(file);
             }
         } else if (IsOptionNamed(argument, "--generate")) {
             const std::optional<std::string> typed = TakeValue(arguments, index, "--generate");
             if (!typed)
-                return Refuse("option '--generate' needs a number of puzzles");
+                return Refuse(KADREL_TEXT("CommandLine", "option '--generate' needs a number of puzzles"));
             const std::optional<uint64_t> count = WholeNumber(*typed);
             if (!count || *count == 0)
-                return Refuse("the number of puzzles to generate must be a whole number from 1 up, not '" + *typed +
-                              "'");
+                //: %1 is what was typed
+                return Refuse(KADREL_TEXT("CommandLine", "the number of puzzles to generate must be a whole number "
+                                                         "from 1 up, not '%1'")
+                                  .Arg(*typed));
             generate = true;
             result.generateCount = *count;
         } else if (IsOptionNamed(argument, "--index")) {
             const std::optional<std::string> typed = TakeValue(arguments, index, "--index");
             if (!typed)
-                return Refuse("option '--index' needs the puzzle's number");
+                return Refuse(KADREL_TEXT("CommandLine", "option '--index' needs the puzzle's number"));
             result.index = WholeNumber(*typed);
             if (!result.index || *result.index == 0)
-                return Refuse("the puzzle's number after '--index' must be a whole number from 1 up, not '" + *typed +
-                              "'");
+                //: %1 is what was typed
+                return Refuse(KADREL_TEXT("CommandLine", "the puzzle's number after '--index' must be a whole number "
+                                                         "from 1 up, not '%1'")
+                                  .Arg(*typed));
         } else if (IsOptionNamed(argument, "--print-puzzles")) {
             // The number is optional: without it, a dialog asks.
             print = true;
@@ -174,90 +207,120 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             if (typed) {
                 const std::optional<uint64_t> count = WholeNumber(*typed);
                 if (!count || *count == 0 || *count > kMostPuzzlesPrinted)
-                    return Refuse("the number of puzzles to print must be a whole number from 1 to " +
-                                  std::to_string(kMostPuzzlesPrinted) + ", not '" + *typed + "'");
+                    //: %1 is the most there may be, %2 what was typed
+                    return Refuse(KADREL_TEXT("CommandLine", "the number of puzzles to print must be a whole number "
+                                                             "from 1 to %1, not '%2'")
+                                      .Arg(kMostPuzzlesPrinted)
+                                      .Arg(*typed));
                 result.printCount = static_cast<int>(*count);
             }
         } else if (IsOptionNamed(argument, "--per-page")) {
             const std::optional<std::string> typed = TakeValue(arguments, index, "--per-page");
             if (!typed)
-                return Refuse("option '--per-page' needs a number: 1, 2, 4 or 6");
+                return Refuse(KADREL_TEXT("CommandLine", "option '--per-page' needs a number: 1, 2, 4 or 6"));
             if (*typed != "1" && *typed != "2" && *typed != "4" && *typed != "6")
-                return Refuse("a page holds 1, 2, 4 or 6 puzzles, not '" + *typed + "'");
+                //: %1 is what was typed
+                return Refuse(KADREL_TEXT("CommandLine", "a page holds 1, 2, 4 or 6 puzzles, not '%1'").Arg(*typed));
             result.perPage = std::stoi(*typed);
         } else if (argument == "--solutions") {
             result.solutions = true;
         } else if (IsOptionNamed(argument, "--puzzle-code")) {
             const std::optional<std::string> typed = TakeValue(arguments, index, "--puzzle-code");
             if (!typed)
-                return Refuse("option '--puzzle-code' needs the code printed under a puzzle");
+                return Refuse(KADREL_TEXT("CommandLine", "option '--puzzle-code' needs the code printed under a puzzle"));
             if (!ReadPuzzleCode(*typed))
-                return Refuse("'" + *typed + "' is not a puzzle code: it has nine letters and digits, as 7K3M-9QX20");
+                //: %1 is what was typed; 7K3M-9QX20 is an example of a code
+                return Refuse(KADREL_TEXT("CommandLine", "'%1' is not a puzzle code: it has nine letters and digits, "
+                                                         "as 7K3M-9QX20")
+                                  .Arg(*typed));
             result.puzzleCode = *typed;
         } else if (IsOptionNamed(argument, "--seed")) {
             const std::optional<std::string> typed = TakeValue(arguments, index, "--seed");
             if (!typed)
-                return Refuse("option '--seed' needs a number");
+                return Refuse(KADREL_TEXT("CommandLine", "option '--seed' needs a number"));
             result.seed = WholeNumber(*typed);
             if (!result.seed)
-                return Refuse("the seed must be a whole number from 0 to 18446744073709551615, not '" + *typed + "'");
+                //: %1 is the largest seed, %2 what was typed
+                return Refuse(KADREL_TEXT("CommandLine", "the seed must be a whole number from 0 to %1, not '%2'")
+                                  .Arg(UINT64_MAX)
+                                  .Arg(*typed));
         } else {
-            return Refuse("unknown option '" + argument + "'");
+            //: %1 is the option as typed
+            return Refuse(KADREL_TEXT("CommandLine", "unknown option '%1'").Arg(argument));
         }
     }
 
     if (!result.textFile.empty()) {
         if (!names.empty() || !result.puzzleLevel.empty() || !result.puzzleCode.empty() || steps || rate ||
             generate || print)
-            return Refuse("option '--text' prints the puzzle of one file and opens no window: give it alone");
+            return Refuse(KADREL_TEXT("CommandLine", "option '--text' prints the puzzle of one file and opens no window: "
+                                                     "give it alone"));
         result.action = CommandLine::Action::PrintText;
         return result;
     }
 
     // Each of these is a whole run of its own: two of them make no sense.
     const bool openFile = !steps && !rate && !names.empty();
-    const std::pair<bool, std::string> asks[] = {
-        {steps, "print the steps for '" + stepsFile + "'"},
-        {rate, "rate puzzle files"},
-        {openFile, "open the board file '" + (names.empty() ? std::string() : names.front()) + "'"},
-        {generate, "generate puzzles"},
-        {print, "print new puzzles"},
-        {!result.puzzleLevel.empty(), "make a new puzzle"},
-        {!result.puzzleCode.empty(), "make the puzzle of a code"},
+    // What each asks for, as "%1 or %2, not both" names it.
+    const std::pair<bool, Message> asks[] = {
+        //: Something asked for on the command line; %1 is a file's name as typed
+        {steps, KADREL_TEXT("CommandLine", "print the steps for '%1'").Arg(stepsFile)},
+        //: Something asked for on the command line, shown in '%1 or %2, not both'
+        {rate, KADREL_TEXT("CommandLine", "rate puzzle files")},
+        {openFile,
+         //: Something asked for on the command line; %1 is a file's name as typed
+         KADREL_TEXT("CommandLine", "open the board file '%1'").Arg(names.empty() ? std::string() : names.front())},
+        //: Something asked for on the command line, shown in '%1 or %2, not both'
+        {generate, KADREL_TEXT("CommandLine", "generate puzzles")},
+        //: Something asked for on the command line, shown in '%1 or %2, not both'
+        {print, KADREL_TEXT("CommandLine", "print new puzzles")},
+        //: Something asked for on the command line, shown in '%1 or %2, not both'
+        {!result.puzzleLevel.empty(), KADREL_TEXT("CommandLine", "make a new puzzle")},
+        //: Something asked for on the command line, shown in '%1 or %2, not both'
+        {!result.puzzleCode.empty(), KADREL_TEXT("CommandLine", "make the puzzle of a code")},
     };
-    std::vector<std::string> asked;
+    std::vector<Message> asked;
     for (const auto& [given, words] : asks)
         if (given)
             asked.push_back(words);
+    //: %1 and %2 are two things asked for, such as "rate puzzle files" and "generate puzzles"
     if (asked.size() > 1)
-        return Refuse(asked[0] + " or " + asked[1] + ", not both");
+        return Refuse(KADREL_TEXT("CommandLine", "%1 or %2, not both").Arg(asked[0]).Arg(asked[1]));
 
     if (!rate && names.size() > 1)
-        return Refuse("only one board file can be opened, not both '" + names[0] + "' and '" + names[1] + "'");
+        //: %1 and %2 are files' names as typed
+        return Refuse(KADREL_TEXT("CommandLine", "only one board file can be opened, not both '%1' and '%2'")
+                          .Arg(names[0])
+                          .Arg(names[1]));
     if (!generate && !print && !result.generateLevel.empty())
-        return Refuse("option '--level' goes with '--generate N' or '--print-puzzles'");
+        return Refuse(GoesWith("--level", MakingPuzzles()));
     if (!generate && !print && result.seed)
-        return Refuse("option '--seed' goes with '--generate N' or '--print-puzzles'");
+        return Refuse(GoesWith("--seed", MakingPuzzles()));
     if (!print && (result.perPage != 0 || result.solutions))
-        return Refuse(std::string("option '") + (result.perPage != 0 ? "--per-page" : "--solutions") +
-                      "' goes with '--print-puzzles'");
+        return Refuse(GoesWith(result.perPage != 0 ? "--per-page" : "--solutions", Message::Verbatim("'--print-puzzles'")));
     if (result.index && (!openFile || steps))
-        return Refuse("option '--index' goes with a file to open or '--text FILE'");
+        return Refuse(GoesWith("--index",
+                                //: Keep '--text FILE' as it is typed
+                                KADREL_TEXT("CommandLine", "a file to open or '--text FILE'")));
     if (print && result.seed && *result.seed >= kPuzzleCodeSeeds)
-        return Refuse("the seed of puzzles to print must be below " + std::to_string(kPuzzleCodeSeeds) +
-                      ", so that their codes can carry it");
+        //: %1 is the first seed too large
+        return Refuse(KADREL_TEXT("CommandLine", "the seed of puzzles to print must be below %1, so that their codes "
+                                                 "can carry it")
+                          .Arg(kPuzzleCodeSeeds));
     if (rate) {
         if (names.empty())
-            return Refuse("option '--rate' needs a file");
+            return Refuse(NeedsAFile("--rate"));
         result.action = CommandLine::Action::RatePuzzles;
         result.files = std::move(names);
     } else if (generate) {
         if (result.generateLevel.empty())
-            return Refuse("option '--generate' needs '--level LEVEL': " + LevelChoices());
+            //: %1 is an option, %2 the levels there are
+            return Refuse(KADREL_TEXT("CommandLine", "option '%1' needs '--level LEVEL': %2").Arg("--generate").Arg(LevelChoices()));
         result.action = CommandLine::Action::GeneratePuzzles;
     } else if (print) {
         if (result.printCount > 0 && result.generateLevel.empty())
-            return Refuse("option '--print-puzzles N' needs '--level LEVEL': " + LevelChoices());
+            return Refuse(
+                KADREL_TEXT("CommandLine", "option '%1' needs '--level LEVEL': %2").Arg("--print-puzzles N").Arg(LevelChoices()));
         result.action = CommandLine::Action::PrintPuzzles;
     } else if (!names.empty()) {
         result.file = names.front();
@@ -267,9 +330,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     return result;
 }
 
-std::string UsageText()
+Message UsageText()
 {
-    return "Usage: kadrel [FILE [--index N]]\n"
+    //: The whole of --help. Keep the options (--puzzle, --steps ...), the levels (simple, easy, intermediate,
+    //: expert) and 'solved', 'stuck' and '.' as they are: they are typed or printed so. The words in capitals
+    //: (FILE, LEVEL, N) may be translated. Keep each line within 79 characters, the descriptions in one column.
+    return KADREL_TEXT("CommandLine", "Usage: kadrel [FILE [--index N]]\n"
            "  or:  kadrel --puzzle LEVEL\n"
            "  or:  kadrel --puzzle-code CODE\n"
            "  or:  kadrel --steps FILE\n"
@@ -307,7 +373,7 @@ std::string UsageText()
            "      --seed S        make the puzzles of seed S (a whole number), the same\n"
            "                      on every run; without it, new ones each time\n"
            "  -h, --help          show this help and exit\n"
-           "      --version       show the version and exit\n";
+           "      --version       show the version and exit\n");
 }
 
 std::string VersionText()

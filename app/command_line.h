@@ -1,5 +1,7 @@
 #pragma once
 
+#include "message/message.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,7 +49,7 @@ struct CommandLine {
     // The code of a printed puzzle to make again and start with, as typed;
     // empty for none.
     std::string puzzleCode;
-    std::string error;  // one line, for Refuse
+    Message error;  // one line, for Refuse
 };
 
 // The most puzzles one --print-puzzles makes and prints.
@@ -66,7 +68,7 @@ constexpr int kMostPuzzlesPrinted = 100;
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The short usage text for --help and after a refused command line.
-std::string UsageText();
+Message UsageText();
 
 // "Kadrel 1.00", for --version.
 std::string VersionText();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/rating.h"
+#include "message/message.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -10,5 +11,6 @@
 // '.' for an empty square. The puzzle on line i (from 0) is the one of
 // seed S + i, so a run with --generate 1 --seed S + i prints it alone.
 // Returns the exit status: 0, or 1 with the reason on err when the lines
-// could not be written. Needs no display.
-int PrintNewPuzzles(uint64_t count, Level level, uint64_t seed, std::FILE* out, std::FILE* err);
+// could not be written, in the words of render. Needs no display.
+int PrintNewPuzzles(uint64_t count, Level level, uint64_t seed, std::FILE* out, std::FILE* err,
+                    MessageRenderer render = EnglishText);

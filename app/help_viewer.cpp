@@ -1,12 +1,15 @@
 #include "app/help_viewer.h"
 
+#include "app/program_language.h"
 #include "app/window_placement.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QShortcut>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -21,7 +24,26 @@ constexpr char kContentsAnchor[] = "contents";
 
 QString HelpFilePath()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kHelpFileName);
+    return HelpFilePath(QCoreApplication::applicationDirPath(), ProgramLanguage());
+}
+
+QString HelpFilePath(const QString& programFolder, const QString& language)
+{
+    const QDir folder(programFolder);
+    // The help of the language's country first ("pt_BR"), then of the
+    // language alone ("pt").
+    QStringList names;
+    if (!language.isEmpty())
+        names << language;
+    if (const int country = language.indexOf(QLatin1Char('_')); country > 0)
+        names << language.left(country);
+    for (const QString& name : names) {
+        const QString translated = folder.filePath(QStringLiteral("help/") + name + QLatin1Char('/') +
+                                                   QLatin1String(kHelpFileName));
+        if (QFileInfo(translated).isFile())
+            return translated;
+    }
+    return folder.filePath(QLatin1String(kHelpFileName));
 }
 
 QString HelpAnchor(int contextNumber)
@@ -32,15 +54,18 @@ QString HelpAnchor(int contextNumber)
 HelpViewer::HelpViewer(QString helpFile, QWidget* parent)
     : QWidget(parent, Qt::Window), helpFile_(std::move(helpFile)), browser_(new QTextBrowser(this))
 {
-    setWindowTitle(QStringLiteral("Kadrel Help"));
+    setWindowTitle(tr("Kadrel Help"));
     setObjectName(QStringLiteral("help"));
     resize(600, 640);
 
     auto* toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    back_ = toolBar->addAction(QStringLiteral("Back"), browser_, &QTextBrowser::backward);
-    forward_ = toolBar->addAction(QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
-    contents_ = toolBar->addAction(QStringLiteral("Contents"), this, &HelpViewer::ShowContents);
+    //: A button of the help window: the page shown before
+    back_ = toolBar->addAction(tr("Back"), browser_, &QTextBrowser::backward);
+    //: A button of the help window: the page shown after, once Back was pressed
+    forward_ = toolBar->addAction(tr("Forward"), browser_, &QTextBrowser::forward);
+    //: A button of the help window: the help's table of contents
+    contents_ = toolBar->addAction(tr("Contents"), this, &HelpViewer::ShowContents);
     back_->setShortcut(QKeySequence::Back);
     forward_->setShortcut(QKeySequence::Forward);
     back_->setEnabled(false);
@@ -94,13 +119,16 @@ bool HelpViewer::Load()
 {
     const QFileInfo info(helpFile_);
     if (!info.exists()) {
-        ShowMissingFile(QStringLiteral("There is no such file."));
+        ShowMissingFile(tr("There is no such file."));
         return false;
     }
     QFile file(helpFile_);
     if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        ShowMissingFile(info.isDir() ? QStringLiteral("It is a folder, not a file.")
-                                     : QStringLiteral("It cannot be read: %1.").arg(file.errorString()));
+        if (info.isDir())
+            ShowMissingFile(tr("It is a folder, not a file."));
+        else
+            //: %1 is the system's reason
+            ShowMissingFile(tr("It cannot be read: %1.").arg(file.errorString()));
         return false;
     }
     loaded_ = true;
@@ -109,9 +137,8 @@ bool HelpViewer::Load()
 
 void HelpViewer::ShowMissingFile(const QString& reason)
 {
-    browser_->setHtml(QStringLiteral("<h2>Help is not available</h2>"
-                                     "<p>Kadrel looked for its help file here:</p>"
-                                     "<p><b>%1</b></p><p>%2</p>"
-                                     "<p>Reinstalling Kadrel puts the file back.</p>")
-                          .arg(helpFile_.toHtmlEscaped(), reason.toHtmlEscaped()));
+    browser_->setHtml(QStringLiteral("<h2>%1</h2><p>%2</p><p><b>%3</b></p><p>%4</p><p>%5</p>")
+                          .arg(tr("Help is not available").toHtmlEscaped(),
+                               tr("Kadrel looked for its help file here:").toHtmlEscaped(), helpFile_.toHtmlEscaped(),
+                               reason.toHtmlEscaped(), tr("Reinstalling Kadrel puts the file back.").toHtmlEscaped()));
 }

@@ -7,8 +7,12 @@ class QAction;
 class QTextBrowser;
 
 // Where the help file is looked for: beside the program's own file, with
-// symbolic links resolved, never in the current folder.
+// symbolic links resolved, never in the current folder. The help in the
+// program's language is help/LANG/KADREL.HLP there (for pt_BR, help/pt_BR
+// and then help/pt); where that is missing, the English KADREL.HLP serves.
 QString HelpFilePath();
+// The same for a language ("de"; empty for English) and a program's folder.
+QString HelpFilePath(const QString& programFolder, const QString& language);
 
 // The anchor of a context number in the help file: "context-8" for 8.
 QString HelpAnchor(int contextNumber);

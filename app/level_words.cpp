@@ -4,6 +4,7 @@ QString LevelWords::Name(Level level)
 {
     switch (level) {
     case Level::Simple:
+        //: The levels of a puzzle, easiest first: Simple, Easy, Intermediate, Expert
         return tr("Simple");
     case Level::Easy:
         return tr("Easy");

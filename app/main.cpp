@@ -3,14 +3,17 @@
 #include "app/command_line.h"
 #include "app/generate_command.h"
 #include "app/print_puzzles_command.h"
+#include "app/program_language.h"
 #include "app/puzzle_number.h"
 #include "app/rate_command.h"
 #include "app/steps_command.h"
 #include "app/text_command.h"
 #include "logic/generator.h"
 #include "logic/puzzle_code.h"
+#include "message/translated_text.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <csignal>
@@ -44,18 +47,17 @@ QString AbsoluteFileName(const std::string& typed)
     return QFile::decodeName(error ? typed.c_str() : absolute.c_str());
 }
 
-}  // namespace
-
-// The command line is read before Qt starts, so --help, --version, --steps,
-// --text, --rate and --generate work without a display and Qt sees no
-// argument of ours. --print-puzzles needs a display for its dialogs, but
-// no main window.
-int main(int argc, char* argv[])
+std::string Translated(const Message& message)
 {
-    const CommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    return TranslatedText(message).toStdString();
+}
+
+// What needs no window, in the user's language.
+int RunWithoutWindow(const CommandLine& commandLine)
+{
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        std::fputs(UsageText().c_str(), stdout);
+        std::fputs(Translated(UsageText()).c_str(), stdout);
         return 0;
     case CommandLine::Action::ShowVersion:
         std::printf("%s\n", VersionText().c_str());
@@ -63,39 +65,68 @@ int main(int argc, char* argv[])
     case CommandLine::Action::PrintSteps:
         return PrintSteps(commandLine.file, stdout, stderr);
     case CommandLine::Action::PrintText: {
-        const TextCommandResult printed = RunTextCommand(commandLine.textFile, commandLine.index.value_or(0));
+        const TextCommandResult printed =
+            RunTextCommand(commandLine.textFile, commandLine.index.value_or(0), Translated);
         std::fputs(printed.standardOutput.c_str(), stdout);
         std::fputs(printed.standardError.c_str(), stderr);
         return printed.exitStatus;
     }
     case CommandLine::Action::RatePuzzles:
-        return RatePuzzleFiles(commandLine.files, stdout, stderr);
+        return RatePuzzleFiles(commandLine.files, stdout, stderr, Translated);
     case CommandLine::Action::GeneratePuzzles:
         return PrintNewPuzzles(commandLine.generateCount, *LevelFromKey(commandLine.generateLevel),
-                               commandLine.seed ? *commandLine.seed : FreshSeed(), stdout, stderr);
+                               commandLine.seed ? *commandLine.seed : FreshSeed(), stdout, stderr, Translated);
     case CommandLine::Action::Refuse:
-        std::fprintf(stderr, "kadrel: %s\n%s", commandLine.error.c_str(), UsageText().c_str());
+    default:
+        std::fprintf(stderr, "kadrel: %s\n%s", Translated(commandLine.error).c_str(), Translated(UsageText()).c_str());
         return kExitUsage;
-    case CommandLine::Action::Run:
-    case CommandLine::Action::PrintPuzzles:
-        break;
+    }
+}
+
+// Says why there will be no window, in the user's language, and gives the
+// exit status.
+int Refuse(int argc, char* argv[], const Message& reason, int status)
+{
+    int qtArgc = argc > 0 ? 1 : 0;
+    const QCoreApplication application(qtArgc, argv);
+    const ProgramTranslations translations(ProgramLanguage());
+    std::fprintf(stderr, "kadrel: %s\n", Translated(reason).c_str());
+    return status;
+}
+
+}  // namespace
+
+// The command line is read before Qt starts, so --help, --version, --steps,
+// --text, --rate and --generate work without a display and Qt sees no
+// argument of ours; they run in a Qt Core application, for the translations
+// alone. --print-puzzles needs a display for its dialogs, but no main
+// window.
+int main(int argc, char* argv[])
+{
+    const CommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (commandLine.action != CommandLine::Action::Run && commandLine.action != CommandLine::Action::PrintPuzzles) {
+        int qtArgc = argc > 0 ? 1 : 0;
+        const QCoreApplication application(qtArgc, argv);
+        const ProgramTranslations translations(ProgramLanguage());
+        return RunWithoutWindow(commandLine);
     }
     // The puzzle of --index is read before any window, so a number past the
     // collection's end is told at once.
     NumberedPuzzle numbered;
     if (commandLine.index) {
         numbered = ReadPuzzleNumber(commandLine.file, *commandLine.index);
-        if (numbered.outcome != NumberedPuzzle::Outcome::Found) {
-            std::fprintf(stderr, "kadrel: %s\n", numbered.message.c_str());
-            return numbered.outcome == NumberedPuzzle::Outcome::OutOfRange ? kExitUsage : 1;
-        }
+        if (numbered.outcome != NumberedPuzzle::Outcome::Found)
+            return Refuse(argc, argv, numbered.message,
+                          numbered.outcome == NumberedPuzzle::Outcome::OutOfRange ? kExitUsage : 1);
     }
-    if (!HasDisplay()) {
-        std::fprintf(stderr, "kadrel: no display to show a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
-        return kExitNoDisplay;
-    }
+    if (!HasDisplay())
+        return Refuse(argc, argv,
+                      KADREL_TEXT("CommandLine", "no display to show a window on (DISPLAY and WAYLAND_DISPLAY are not "
+                                                 "set)"),
+                      kExitNoDisplay);
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);
+    const ProgramTranslations translations(ProgramLanguage());
     // Lets a Wayland desktop match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kadrel"));
     InstallAccessibility();

@@ -13,13 +13,23 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent)
     // QStatusBar's own layout, which indents them and leaves gaps between.
     for (StatusPart*& part : parts_)
         part = new StatusPart(this);
-    connect(parts_[0], &StatusPart::Outgrown, this, &MainStatusBar::PlaceParts);
+    for (StatusPart* part : parts_)
+        connect(part, &StatusPart::Outgrown, this, [this] {
+            PlaceParts();
+            emit Outgrown();
+        });
     PlaceParts();
+}
+
+int MainStatusBar::HeightForWidth(int width) const
+{
+    const int part0Width = std::max(part0Width_, parts_[0]->WidthForText());
+    return std::max(parts_[0]->sizeHint().height(), parts_[1]->HeightForWidth(width - part0Width));
 }
 
 QSize MainStatusBar::sizeHint() const
 {
-    return QSize(part0Width_ + parts_[1]->sizeHint().width(), parts_[0]->sizeHint().height());
+    return QSize(part0Width_ + parts_[1]->sizeHint().width(), HeightForWidth(width()));
 }
 
 QSize MainStatusBar::minimumSizeHint() const

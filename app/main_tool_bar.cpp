@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QToolButton>
 
 #include <algorithm>
@@ -25,18 +26,32 @@ struct ToolEntry {
     const char* description;
 };
 
+// The labels must fit the buttons of the narrowest window (translations/README.md);
+// the descriptions are what a screen reader says of each button.
 constexpr ToolEntry kMainEntries[] = {
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
-    {"Setup", ID_MODE_SETUP, kSetupImagePath, ButtonKind::Toggle, "Set up a puzzle: put its givens on the board"},
-    {"Play", ID_MODE_PLAY, kPlayImagePath, ButtonKind::Toggle,
-     "Solve the puzzle against the clock, or go on after a pause"},
-    {"Pause", ID_MODE_PAUSE, kPauseImagePath, ButtonKind::Toggle, "Stop the clock and hide the board"},
+    //: A button: the mode in which a puzzle's givens are typed. Every label of the tool bar must fit its button at
+    //: the window's narrowest; keep it one short word
+    {QT_TRANSLATE_NOOP("MainToolBar", "Setup"), ID_MODE_SETUP, kSetupImagePath, ButtonKind::Toggle,
+     QT_TRANSLATE_NOOP("MainToolBar", "Set up a puzzle: put its givens on the board")},
+    //: A button: the mode in which the puzzle is solved against the clock (a verb: play the game)
+    {QT_TRANSLATE_NOOP("MainToolBar", "Play"), ID_MODE_PLAY, kPlayImagePath, ButtonKind::Toggle,
+     QT_TRANSLATE_NOOP("MainToolBar", "Solve the puzzle against the clock, or go on after a pause")},
+    //: A button: stops the clock and hides the board
+    {QT_TRANSLATE_NOOP("MainToolBar", "Pause"), ID_MODE_PAUSE, kPauseImagePath, ButtonKind::Toggle,
+     QT_TRANSLATE_NOOP("MainToolBar", "Stop the clock and hide the board")},
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
-    {"Save", ID_BOARD_SAVE, kSaveImagePath, ButtonKind::Push, "Save the board to its file"},
+    //: A button: saves the board to its file
+    {QT_TRANSLATE_NOOP("MainToolBar", "Save"), ID_BOARD_SAVE, kSaveImagePath, ButtonKind::Push,
+     QT_TRANSLATE_NOOP("MainToolBar", "Save the board to its file")},
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
-    {"Undo", ID_BOARD_UNDO, kUndoImagePath, ButtonKind::Push, "Take back the last change"},
+    //: A button: takes back the last change
+    {QT_TRANSLATE_NOOP("MainToolBar", "Undo"), ID_BOARD_UNDO, kUndoImagePath, ButtonKind::Push,
+     QT_TRANSLATE_NOOP("MainToolBar", "Take back the last change")},
     {nullptr, 0, nullptr, ButtonKind::Push, nullptr},
-    {"Print", ID_BOARD_PRINT, kPrintImagePath, ButtonKind::Push, "Print the board"},
+    //: A button: prints the board
+    {QT_TRANSLATE_NOOP("MainToolBar", "Print"), ID_BOARD_PRINT, kPrintImagePath, ButtonKind::Push,
+     QT_TRANSLATE_NOOP("MainToolBar", "Print the board")},
 };
 
 }  // namespace
@@ -50,7 +65,8 @@ MainToolBar::MainToolBar(QWidget* parent) : QToolBar(parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     // The button that shows the buttons a narrow window has no room for.
     if (QWidget* more = findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More buttons"));
+        //: What a screen reader says of the button that shows the buttons a narrow window has no room for
+        more->setAccessibleName(tr("More buttons"));
 }
 
 void MainToolBar::AddButton(int commandId, const QString& text, const char* imagePath, ButtonKind kind,
@@ -78,20 +94,54 @@ void MainToolBar::AddSeparator()
     addSeparator();
 }
 
-void MainToolBar::FitButtons()
+QSize MainToolBar::ButtonSize(const QFontMetrics& metrics) const
 {
     QSize content = iconSize();
     for (QAction* action : std::as_const(actions_)) {
-        if (const QWidget* button = widgetForAction(action)) {
-            const QFontMetrics metrics = button->fontMetrics();
-            content.setWidth(std::max(content.width(), metrics.horizontalAdvance(action->iconText())));
-            content.setHeight(std::max(content.height(), iconSize().height() + kImageTextGap + metrics.height()));
+        content.setWidth(std::max(content.width(), metrics.horizontalAdvance(action->iconText())));
+        content.setHeight(std::max(content.height(), iconSize().height() + kImageTextGap + metrics.height()));
+    }
+    return content + QSize(2 * kButtonMarginX, 2 * kButtonMarginY);
+}
+
+void MainToolBar::FitButtonsWithin(int room)
+{
+    room_ = room;
+    FitButtons();
+}
+
+void MainToolBar::FitButtons()
+{
+    QList<QWidget*> buttons;
+    for (QAction* action : std::as_const(actions_))
+        if (QWidget* button = widgetForAction(action)) {
+            button->setFont(QFont());  // the font a tool button has on this desktop
+            buttons.append(button);
+        }
+    if (buttons.isEmpty())
+        return;
+    const QFont own = buttons.first()->font();
+    QSize size = ButtonSize(QFontMetrics(own));
+    QFont smaller;  // only its size is set; all else stays the desktop's
+    if (room_ > 0 && own.pointSizeF() > 0) {
+        // What the row needs beside its buttons: separators, spacing, margins.
+        for (QWidget* button : std::as_const(buttons))
+            button->setFixedSize(size);
+        const int besideButtons = sizeHint().width() - static_cast<int>(buttons.size()) * size.width();
+        const int buttonRoom = (room_ - besideButtons) / static_cast<int>(buttons.size());
+        QFont font = own;
+        for (double points = own.pointSizeF() - 0.25;
+             size.width() > buttonRoom && points >= own.pointSizeF() * kSmallestLabelScale; points -= 0.25) {
+            font.setPointSizeF(points);
+            smaller.setPointSizeF(points);
+            size = ButtonSize(QFontMetrics(font));
         }
     }
-    const QSize size = content + QSize(2 * kButtonMarginX, 2 * kButtonMarginY);
-    for (QAction* action : std::as_const(actions_))
-        if (QWidget* button = widgetForAction(action))
-            button->setFixedSize(size);
+    for (QWidget* button : std::as_const(buttons)) {
+        if (smaller.resolveMask() != 0)
+            button->setFont(smaller);
+        button->setFixedSize(size);
+    }
 }
 
 void MainToolBar::PressButton(int commandId, bool pressed)
@@ -148,8 +198,8 @@ void FillMainToolBar(MainToolBar& toolBar)
 {
     for (const ToolEntry& entry : kMainEntries) {
         if (entry.text)
-            toolBar.AddButton(entry.commandId, QString::fromLatin1(entry.text), entry.image, entry.kind,
-                              QString::fromLatin1(entry.description));
+            toolBar.AddButton(entry.commandId, MainToolBar::tr(entry.text), entry.image, entry.kind,
+                              MainToolBar::tr(entry.description));
         else
             toolBar.AddSeparator();
     }

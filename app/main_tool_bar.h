@@ -24,9 +24,13 @@ public:
                    ButtonKind kind = ButtonKind::Push, const QString& description = {});
     void AddSeparator();
     // Every button as wide as the widest text or image plus a desktop tool
-    // bar's margins, so the whole row fits the narrowest window. Runs again
-    // by itself when the font or the style changes.
+    // bar's margins. Runs again by itself when the font or the style changes.
     void FitButtons();
+    // The same, for a row that must fit `room` pixels: where a language's
+    // words make the row wider, the labels take a smaller font, down to
+    // kSmallestLabelScale of the tool bar's own; the row is never cut.
+    void FitButtonsWithin(int room);
+    static constexpr double kSmallestLabelScale = 0.8;
 
     void PressButton(int commandId, bool pressed);
     void EnableButton(int commandId, bool enabled);
@@ -44,6 +48,9 @@ protected:
 private:
     // The images again, for the button face of the palette now in use.
     void UpdateIcons();
+    QSize ButtonSize(const QFontMetrics& metrics) const;
+
+    int room_ = 0;  // 0: any width
 
     QHash<int, QAction*> actions_;
     QHash<int, bool> pressed_;

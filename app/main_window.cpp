@@ -22,7 +22,6 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
@@ -33,57 +32,10 @@
 
 namespace {
 
-struct MenuEntry {
-    const char* text;  // nullptr for a separator
-    int commandId;
-};
-
-constexpr MenuEntry kBoardMenu[] = {
-    {"New", ID_BOARD_NEW},
-    {"Restart play", ID_BOARD_RESTART},
-    {nullptr, 0},
-    {"Open...", ID_BOARD_OPEN},
-    {"Save As...", ID_BOARD_SAVE_AS},
-    {"Save", ID_BOARD_SAVE},
-    {nullptr, 0},
-    {"Print...", ID_BOARD_PRINT},
-    {nullptr, 0},
-    {"Undo", ID_BOARD_UNDO},
-    {nullptr, 0},
-    {"Exit", ID_BOARD_EXIT},
-};
-
-constexpr MenuEntry kHelpMenu[] = {
-    {"Overview", ID_HELP_OVERVIEW},
-    {nullptr, 0},
-    {"Topics", ID_HELP_TOPICS},
-    {nullptr, 0},
-    {"View License", ID_HELP_LICENSE},
-    {nullptr, 0},
-    {"What New?", ID_HELP_WHATS_NEW},
-    {nullptr, 0},
-    {"About", ID_HELP_ABOUT},
-};
-
 constexpr int kClientWidthDlu = 320;
 constexpr int kClientHeightDlu = 294;
 constexpr QSize kMinimumFrameSize(400, 450);  // the whole window, frame included
 constexpr int kHintGap = 5;                    // between the board and a hint's line
-
-template <std::size_t N, typename Run>
-void FillMenu(QMenu* menu, const MenuEntry (&entries)[N], MainWindow* window, Run run)
-{
-    for (const MenuEntry& entry : entries) {
-        if (!entry.text) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* action = menu->addAction(QString::fromLatin1(entry.text));
-        action->setData(entry.commandId);
-        const int id = entry.commandId;
-        QObject::connect(action, &QAction::triggered, window, [run, id] { run(id); });
-    }
-}
 
 }  // namespace
 
@@ -94,7 +46,9 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     setMouseTracking(true);  // the mouse over the window, off the board, clears the hover
 
-    BuildMenus();
+    menuBar_ = new MainMenuBar(
+        this, [this](int id) { OnBoardCommand(id); }, [this](int id) { OnCommand(id); },
+        [this] { commands_->OnInitMenuPopup(); });
     BuildToolBar();
     BuildStatusBar();
     BuildShortcuts();
@@ -104,7 +58,7 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent)
     connect(hintLine_, &HintLine::Changed, this, &MainWindow::OnSize);
     setWindowIcon(QIcon(LoadResourcePixmap(kIconImagePath)));
 
-    shell_ = std::make_unique<QtShell>(this, toolBar_, statusParts_[0], statusParts_[1], boardMenu_);
+    shell_ = std::make_unique<QtShell>(this, toolBar_, statusParts_[0], statusParts_[1], menuBar_->BoardMenu());
     shell_->SetHintViews(boardWindow_, hintLine_);
     game_ = std::make_unique<GameState>(board_, *shell_);
     commands_ = std::make_unique<BoardCommands>(board_, *game_, *shell_);
@@ -131,16 +85,6 @@ MainWindow::~MainWindow()
     delete boardWindow_;  // it talks to the board, which members outlive only until here
 }
 
-void MainWindow::BuildMenus()
-{
-    menuBar_ = new QMenuBar(this);
-    boardMenu_ = menuBar_->addMenu(QStringLiteral("&Board"));
-    FillMenu(boardMenu_, kBoardMenu, this, [this](int id) { OnBoardCommand(id); });
-    connect(boardMenu_, &QMenu::aboutToShow, this, [this] { commands_->OnInitMenuPopup(); });
-    helpMenu_ = menuBar_->addMenu(QStringLiteral("&Help"));
-    FillMenu(helpMenu_, kHelpMenu, this, [this](int id) { OnCommand(id); });
-}
-
 void MainWindow::BuildToolBar()
 {
     toolBar_ = new MainToolBar(this);
@@ -153,6 +97,7 @@ void MainWindow::BuildToolBar()
 void MainWindow::BuildStatusBar()
 {
     statusBar_ = new MainStatusBar(this);
+    connect(statusBar_, &MainStatusBar::Outgrown, this, &MainWindow::OnSize);
     for (int part = 0; part < 2; ++part)
         statusParts_[part] = statusBar_->Part(part);
 }
@@ -185,7 +130,7 @@ void MainWindow::OnSize()
         return;
     const int menuHeight = menuBar_->sizeHint().height();
     const int toolBarHeight = toolBar_->sizeHint().height();
-    const int statusBarHeight = statusBar_->sizeHint().height();
+    const int statusBarHeight = statusBar_->HeightForWidth(width());
     menuBar_->setGeometry(0, 0, width(), menuHeight);
 
     // Below the menu bar everything is laid out as in a window whose menu
@@ -209,12 +154,13 @@ void MainWindow::OnSize()
 
 // The smallest size is for the window with its frame, which the window
 // manager draws: its size is known only once the window manager has taken the
-// window, so this runs again on each event that may follow that. The window
-// is also never narrower than the tool bar's full row of buttons.
+// window, so this runs again on each event that may follow that. The tool
+// bar's row is fitted to it, and the window is never narrower than that row.
 void MainWindow::UpdateMinimumSize()
 {
     const QSize frame = frameGeometry().size() - size();
     QSize minimum = kMinimumFrameSize - frame;
+    toolBar_->FitButtonsWithin(minimum.width());
     minimum.setWidth(std::max(minimum.width(), toolBar_->sizeHint().width()));
     if (minimum != minimumSize())
         setMinimumSize(minimum);

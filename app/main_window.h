@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "game/hints.h"
 #include "game/recovery.h"
+#include "app/main_menu_bar.h"
 #include "app/qt_shell.h"
 #include "board/board.h"
 
@@ -18,8 +19,6 @@ class HintLine;
 class MainStatusBar;
 class MainToolBar;
 class StatusPart;
-class QMenu;
-class QMenuBar;
 
 // The program's only top-level window: menus, tool bar, two-part status bar
 // and the board, laid out in code. It owns the Board for the whole run and
@@ -36,8 +35,8 @@ public:
     HintLine* GetHintLine() const { return hintLine_; }
     MainToolBar* ToolBar() const { return toolBar_; }
     QMenuBar* MenuBar() const { return menuBar_; }
-    QMenu* BoardMenu() const { return boardMenu_; }
-    QMenu* HelpMenu() const { return helpMenu_; }
+    QMenu* BoardMenu() const { return menuBar_->BoardMenu(); }
+    QMenu* HelpMenu() const { return menuBar_->HelpMenu(); }
     QString StatusText(int part) const;
     int ClockTimerId() const { return shell_->ClockTimerId(); }
     QtShell& PlatformShell() { return *shell_; }
@@ -87,7 +86,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
     void BuildShortcuts();
@@ -100,9 +98,7 @@ private:
     void CheckRecoveryCopySoon();
 
     Board board_;
-    QMenuBar* menuBar_ = nullptr;
-    QMenu* boardMenu_ = nullptr;
-    QMenu* helpMenu_ = nullptr;
+    MainMenuBar* menuBar_ = nullptr;
     MainToolBar* toolBar_ = nullptr;
     MainStatusBar* statusBar_ = nullptr;
     StatusPart* statusParts_[2] = {nullptr, nullptr};

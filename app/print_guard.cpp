@@ -2,9 +2,15 @@
 
 namespace {
 
-PrintVerdict Verdict(PrintVerdict::Kind kind, std::string detail = std::string())
+PrintVerdict Verdict(PrintVerdict::Kind kind, Message detail = Message())
 {
     return PrintVerdict{kind, std::move(detail)};
+}
+
+// What the print system said of its queue, in its own words.
+Message Said(const std::string& words)
+{
+    return words.empty() ? Message() : Message::Verbatim(words);
 }
 
 std::optional<PrintVerdict> Unreachable(const PrintQueues::Queue& state)
@@ -29,7 +35,7 @@ PrintVerdict PrintThroughQueue(PrintQueues& queues, const std::string& queue, co
     if (const std::optional<PrintVerdict> gone = Unreachable(before))
         return *gone;
     if (!before.accepting)
-        return Verdict(PrintVerdict::Kind::Refused, before.message);
+        return Verdict(PrintVerdict::Kind::Refused, Said(before.message));
     const std::optional<PrintQueues::Job> earlier = queues.NewestJob(queue);
 
     if (!send())
@@ -41,14 +47,15 @@ PrintVerdict PrintThroughQueue(PrintQueues& queues, const std::string& queue, co
     const std::optional<PrintQueues::Job> job = queues.NewestJob(queue);
     if (!job || (earlier && job->id <= earlier->id)) {
         if (after.reach == PrintQueues::Queue::Reach::NoServer)
-            return Verdict(PrintVerdict::Kind::NotTaken, "The print system could not be reached.");
+            return Verdict(PrintVerdict::Kind::NotTaken,
+                           KADREL_TEXT("PrintGuard", "The print system could not be reached."));
         if (after.reach == PrintQueues::Queue::Reach::Answered && !after.accepting)
-            return Verdict(PrintVerdict::Kind::NotTaken, after.message);
+            return Verdict(PrintVerdict::Kind::NotTaken, Said(after.message));
         return Verdict(PrintVerdict::Kind::NotTaken);
     }
     if (job->state == PrintQueues::Job::State::Stopped)
-        return Verdict(PrintVerdict::Kind::JobStopped, after.message);
+        return Verdict(PrintVerdict::Kind::JobStopped, Said(after.message));
     if (after.paused && job->state == PrintQueues::Job::State::Waiting)
-        return Verdict(PrintVerdict::Kind::Waiting, after.message);
+        return Verdict(PrintVerdict::Kind::Waiting, Said(after.message));
     return Verdict(PrintVerdict::Kind::Printed);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/print_queues.h"
+#include "message/message.h"
 
 #include <functional>
 #include <string>
@@ -18,7 +19,7 @@ struct PrintVerdict {
         SendFailed,   // the page could not be made or handed over
     };
     Kind kind = Kind::Printed;
-    std::string detail;  // the queue's own words, when it has some
+    Message detail;  // the queue's own words, when it has some
 };
 
 // Sends a page (send returns whether it was handed over) to a queue,

@@ -25,8 +25,10 @@ PrintPuzzlesDialog::PrintPuzzlesDialog(const PuzzlePrintRequest& start, QWidget*
     level_->setCurrentIndex(static_cast<int>(start.level));
     perPage_ = new QComboBox(this);
     perPage_->addItem(tr("As few pages as can be"), 0);
-    for (const int perPage : {1, 2, 4, 6})
-        perPage_->addItem(perPage == 1 ? tr("1 puzzle a page") : tr("%1 puzzles a page").arg(perPage), perPage);
+    perPage_->addItem(tr("1 puzzle a page"), 1);
+    for (const int perPage : {2, 4, 6})
+        //: A choice in a list: %n is 2, 4 or 6
+        perPage_->addItem(tr("%n puzzles a page", nullptr, perPage), perPage);
     perPage_->setCurrentIndex(perPage_->findData(start.perPage));
     solutions_ = new QCheckBox(tr("Print the &solutions on pages after them"), this);
     solutions_->setChecked(start.solutions);

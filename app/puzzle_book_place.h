@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QString>
 #include <QUrl>
@@ -12,7 +13,7 @@ class QFileDialog;
 // Qt program on the desktop shares. Needs Qt's own (non-native) dialog.
 class PuzzleBookPlace {
 public:
-    static QString Label() { return QStringLiteral("Puzzle Book"); }
+    static QString Label() { return QCoreApplication::translate("PuzzleBookPlace", "Puzzle Book"); }
 
     // folder: the book's folder; empty adds nothing.
     PuzzleBookPlace(QFileDialog& dialog, const QString& folder);

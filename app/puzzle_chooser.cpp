@@ -143,27 +143,35 @@ void PuzzleChooser::ShowProgress()
 {
     const std::size_t found = static_cast<std::size_t>(puzzles_->rowCount());
     if (!puzzles_->AllFound()) {
-        heading_->setText(tr("“%1”: %2 puzzles found so far…").arg(fileName_, Count(found)));
+        //: %1 is the file's name; %Ln the number of puzzles, which picks the plural form
+        heading_->setText(tr("“%1”: %Ln puzzles found so far…", nullptr, static_cast<int>(found)).arg(fileName_));
     } else {
-        QString heading = tr("“%1” holds %2 puzzles.").arg(fileName_, Count(found));
-        if (collection_.Unreadable() > 0)
-            heading += QLatin1Char(' ') + (collection_.Unreadable() == 1
-                                               ? tr("1 passage that could not be read is left out.")
-                                               : tr("%1 passages that could not be read are left out.")
-                                                     .arg(collection_.Unreadable()));
+        //: %1 is the file's name; %Ln the number of puzzles, which picks the plural form
+        QString heading = tr("“%1” holds %Ln puzzles.", nullptr, static_cast<int>(found)).arg(fileName_);
+        if (collection_.Unreadable() == 1) {
+            heading += QLatin1Char(' ') + tr("1 passage that could not be read is left out.");
+        } else if (collection_.Unreadable() > 1) {
+            //: %n is how many passages of the file are left out (2 or more)
+            heading += QLatin1Char(' ') + tr("%n passages that could not be read are left out.", nullptr,
+                                             collection_.Unreadable());
+        }
         if (collection_.Cut())
             heading += QLatin1Char(' ') + tr("The file is too large to read to its end.");
         heading_->setText(heading);
     }
-    if (lastChosen_)
-        heading_->setText(heading_->text() + QLatin1Char('\n') +
-                          tr("Last time you chose puzzle %1.").arg(Count(*lastChosen_ + 1)));
+    if (lastChosen_) {
+        //: %1 is a puzzle's number in the collection
+        const QString last = tr("Last time you chose puzzle %1.").arg(Count(*lastChosen_ + 1));
+        heading_->setText(heading_->text() + QLatin1Char('\n') + last);
+    }
     const int rated = puzzles_->RatedCount();
     QString progress = rated < static_cast<int>(found) || !puzzles_->AllFound()
+                           //: %1 is how many puzzles are rated so far, %2 how many there are
                            ? tr("Rating: %1 of %2 done.").arg(Count(static_cast<std::size_t>(rated)), Count(found))
                            : tr("Every puzzle is rated.");
     if (filter_->FilterLevel())
-        progress += QLatin1Char(' ') + tr("%1 of this level.").arg(Count(static_cast<std::size_t>(filter_->rowCount())));
+        //: %Ln is the number of puzzles of the level chosen
+        progress += QLatin1Char(' ') + tr("%Ln of this level.", nullptr, filter_->rowCount());
     progress_->setText(progress);
 }
 

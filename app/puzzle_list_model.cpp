@@ -179,14 +179,19 @@ QVariant PuzzleListModel::headerData(int section, Qt::Orientation orientation, i
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case NumberColumn:
+        //: A column's heading in the list of a collection's puzzles
         return tr("Number");
     case GivensColumn:
+        //: A column's heading in the list of a collection's puzzles
         return tr("Givens");
     case LevelColumn:
+        //: A column's heading in the list of a collection's puzzles
         return tr("Level");
     case TechniqueColumn:
+        //: A column's heading in the list of a collection's puzzles
         return tr("Hardest technique");
     case CommentColumn:
+        //: A column's heading in the list of a collection's puzzles
         return tr("Comment");
     }
     return QVariant();

@@ -15,9 +15,15 @@ NumberedPuzzle ReadPuzzleNumber(const std::string& path, uint64_t number)
     const std::size_t count = opened.collection ? opened.collection->Count() : 1;
     if (number == 0 || number > count) {
         result.outcome = NumberedPuzzle::Outcome::OutOfRange;
-        result.message = "\"" + path + "\" holds " +
-                         (count == 1 ? std::string("1 puzzle") : std::to_string(count) + " puzzles") +
-                         ": there is no puzzle " + std::to_string(number);
+        //: %1 is the file's path, %2 the number asked for
+        if (count == 1)
+            result.message = KADREL_TEXT("PuzzleNumber", "\"%1\" holds 1 puzzle: there is no puzzle %2").Arg(path).Arg(number);
+        else
+            //: %1 is the file's path, %2 the number asked for
+            result.message = KADREL_TEXT_N("PuzzleNumber", "\"%1\" holds %n puzzles: there is no puzzle %2")
+                                 .Arg(path)
+                                 .Arg(number)
+                                 .Count(static_cast<int>(count));
         return result;
     }
     result.outcome = NumberedPuzzle::Outcome::Found;

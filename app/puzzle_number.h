@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/puzzle_grid.h"
+#include "message/message.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,7 @@ struct NumberedPuzzle {
     Outcome outcome = Outcome::Refused;
     PuzzleGrid givens{};
     bool boardFile = false;  // Found in a board file, which opens as Open opens it
-    std::string message;     // why not, for the user: one line when OutOfRange
+    Message message;         // why not, for the user: one line when OutOfRange
 };
 
 NumberedPuzzle ReadPuzzleNumber(const std::string& path, uint64_t number);

@@ -21,10 +21,10 @@ int ScreenDpiY()
     return screen ? static_cast<int>(screen->logicalDotsPerInchY()) : 96;
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("PuzzlePrinter", text);
-}
+// Gives this file's texts their context for translation.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(PuzzlePrinter)
+};
 
 }  // namespace
 
@@ -45,9 +45,8 @@ std::vector<SheetPuzzle> MakeSheetPuzzles(const PuzzlePrintRequest& request)
         puzzle.givens = GeneratePuzzle(request.level, seed);
         puzzle.solution = CountSolutions(puzzle.givens, 1).solution;
         const QString code = QString::fromStdString(PuzzleCode(request.level, seed));
-        // The canvas draws Latin-1 text.
-        puzzle.caption =
-            Tr("%1 puzzle, code %2").arg(LevelWords::Name(request.level), code).toLatin1().toStdString();
+        //: A printed puzzle's caption: %1 is its level, such as "Expert", %2 its code
+        puzzle.caption = Texts::tr("%1 puzzle, code %2").arg(LevelWords::Name(request.level), code).toStdString();
         puzzles.push_back(std::move(puzzle));
     }
     return puzzles;
@@ -80,10 +79,8 @@ bool PrintPuzzleSheets(const std::vector<SheetPuzzle>& puzzles, int perPage, boo
                                                                 std::min(puzzles.size(), start + places.size())));
             if (solutionPages)
                 for (SheetPuzzle& puzzle : page)
-                    puzzle.caption = Tr("Solution: %1")
-                                         .arg(QString::fromLatin1(puzzle.caption.c_str()))
-                                         .toLatin1()
-                                         .toStdString();
+                    //: A printed solution's caption: %1 is its puzzle's caption
+                    puzzle.caption = Texts::tr("Solution: %1").arg(QString::fromStdString(puzzle.caption)).toStdString();
             QtCanvas canvas(painter, dpiY, ScreenDpiY());
             PaintSheet(canvas, places, page, solutionPages);
         }
@@ -96,10 +93,12 @@ PrintResult PrintPuzzlesWithDialog(const PuzzlePrintRequest& request, QWidget* p
     const std::vector<SheetPuzzle> puzzles = MakeSheetPuzzles(request);
     const int perPage = request.perPage != 0 ? request.perPage : PuzzlesPerPageFor(request.count);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Tr("Kadrel puzzles"));
+    //: The print job's name in the printer's queue
+    printer.setDocName(Texts::tr("Kadrel puzzles"));
     CupsPrintQueues queues;
     return PrintWithDialog(
         printer, parent, queues,
         [&](QPrinter& device) { return PrintPuzzleSheets(puzzles, perPage, request.solutions, device); },
-        Tr("The puzzles could not be printed to %1."));
+        //: %1 is the printer's name, or the file printed to
+        Texts::tr("The puzzles could not be printed to %1."));
 }

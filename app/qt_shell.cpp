@@ -13,6 +13,7 @@
 #include "app/step_words.h"
 #include "files/puzzle_book.h"
 #include "game/hint.h"
+#include "message/translated_text.h"
 #include "view/board_window.h"
 
 #include <QAction>
@@ -30,9 +31,24 @@ namespace {
 
 constexpr int kClockPeriodMs = 100;
 
-const QString kSudokuFilesFilter = QStringLiteral("Sudoku Files (*.SUD *.sud)");
-const QString kPuzzleTextFilter = QStringLiteral("Puzzle Text (*.txt *.sdk *.sdm *.ss)");
-const QString kAllFilesFilter = QStringLiteral("All Files (*)");
+// The dialogs' file types; %1 is the list of name patterns, which stays.
+QString SudokuFilesFilter()
+{
+    //: A file type in the Open and Save dialogs; %1 is the file patterns, kept as they are
+    return QtShell::tr("Sudoku Files (%1)").arg(QStringLiteral("*.SUD *.sud"));
+}
+
+QString PuzzleTextFilter()
+{
+    //: A file type in the Open dialog; %1 is the file patterns, kept as they are
+    return QtShell::tr("Puzzle Text (%1)").arg(QStringLiteral("*.txt *.sdk *.sdm *.ss"));
+}
+
+QString AllFilesFilter()
+{
+    //: A file type in the Open dialog; %1 is the file pattern, kept as it is
+    return QtShell::tr("All Files (%1)").arg(QStringLiteral("*"));
+}
 
 QString PathToQString(const std::string& path)
 {
@@ -52,15 +68,15 @@ QtShell::QtShell(QDialog* window, MainToolBar* toolBar, StatusPart* statusPart0,
 {
 }
 
-void QtShell::SetStatusText(int part, const std::string& text)
+void QtShell::SetStatusText(int part, const Message& text)
 {
     if (part == 0 || part == 1)
-        statusParts_[part]->SetText(QString::fromStdString(text));
+        statusParts_[part]->SetText(TranslatedText(text));
 }
 
-void QtShell::SetClockText(const std::string& text)
+void QtShell::SetClockText(const Message& text)
 {
-    statusParts_[0]->SetText(QString::fromStdString(text), false);
+    statusParts_[0]->SetText(TranslatedText(text), false);
 }
 
 void QtShell::PressButton(int commandId, bool pressed)
@@ -80,23 +96,25 @@ void QtShell::EnableMenuItem(int commandId, bool enabled)
             action->setEnabled(enabled);
 }
 
-void QtShell::ShowMessage(const std::string& text, const std::string& caption)
+void QtShell::ShowMessage(const Message& text, const Message& caption)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok, window_);
+    QMessageBox box(QMessageBox::Warning, TranslatedText(caption), TranslatedText(text), QMessageBox::Ok, window_);
     box.exec();
 }
 
-void QtShell::ShowError(const std::string& text, const std::string& caption)
+void QtShell::ShowError(const Message& text, const Message& caption)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok, window_);
+    QMessageBox box(QMessageBox::Critical, TranslatedText(caption), TranslatedText(text), QMessageBox::Ok, window_);
     box.exec();
 }
 
 Shell::SaveAnswer QtShell::AskSaveChanges()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Save"), QStringLiteral("Shall I save this board first"),
+    //: The title of the question whether to save the board first
+    const QString title = tr("Save");
+    //: The question before a command replaces a board that has changes; Yes, No and Cancel answer it
+    const QString question = tr("Shall I save this board first");
+    QMessageBox box(QMessageBox::Question, title, question,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, window_);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);  // Escape and the close box answer Cancel
@@ -115,11 +133,15 @@ Shell::SaveAnswer QtShell::AskSaveChanges()
 // removes it.
 Shell::RestoreAnswer QtShell::AskRestoreBoard()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Restore"),
-                    QStringLiteral("Kadrel ended while a board had changes that were not saved. Shall I restore it?"),
+    //: The title of the question whether to restore a board from the recovery copy
+    const QString title = tr("Restore");
+    QMessageBox box(QMessageBox::Question, title,
+                    tr("Kadrel ended while a board had changes that were not saved. Shall I restore it?"),
                     QMessageBox::Yes | QMessageBox::No, window_);
     box.setDefaultButton(QMessageBox::Yes);
-    QPushButton* later = box.addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
+    // Hidden: it only takes Escape and the close box.
+    //: A hidden button; only its meaning matters: ask again at the next start
+    QPushButton* later = box.addButton(tr("Later"), QMessageBox::RejectRole);
     later->hide();
     box.setEscapeButton(later);
     box.exec();
@@ -145,9 +167,9 @@ std::optional<std::string> QtShell::RunFileDialog(QFileDialog& dialog, const QSt
         dialog.selectFile(file.fileName());
     }
     // The book holds puzzle texts, which the board-file filter would hide.
-    if (filters.contains(kPuzzleTextFilter) && !startAt.empty() &&
+    if (filters.contains(PuzzleTextFilter()) && !startAt.empty() &&
         PuzzleBook(PathFromQString(puzzleBook_)).Contains(startAt))
-        dialog.selectNameFilter(kPuzzleTextFilter);
+        dialog.selectNameFilter(PuzzleTextFilter());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return PathFromQString(dialog.selectedFiles().constFirst());
@@ -155,20 +177,21 @@ std::optional<std::string> QtShell::RunFileDialog(QFileDialog& dialog, const QSt
 
 std::optional<std::string> QtShell::ChooseOpenPath(const std::string& startAt)
 {
-    QFileDialog dialog(window_, QStringLiteral("Open"));
+    //: The title of the Open dialog
+    QFileDialog dialog(window_, tr("Open"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // No default suffix: a typed name is the file's name, under any filter.
     dialog.setFileMode(QFileDialog::ExistingFile);
     const PuzzleBookPlace bookPlace(dialog, puzzleBook_);
     // Open also takes a puzzle shared as text; Save only ever writes board files.
-    return RunFileDialog(dialog, {kSudokuFilesFilter, kPuzzleTextFilter, kAllFilesFilter}, startAt);
+    return RunFileDialog(dialog, {SudokuFilesFilter(), PuzzleTextFilter(), AllFilesFilter()}, startAt);
 }
 
 std::optional<std::string> QtShell::ChooseSavePath(const std::string& startAt)
 {
     SaveFileDialog dialog(window_);
-    return RunFileDialog(dialog, {kSudokuFilesFilter, kAllFilesFilter}, startAt);
+    return RunFileDialog(dialog, {SudokuFilesFilter(), AllFilesFilter()}, startAt);
 }
 
 std::optional<std::size_t> QtShell::ChoosePuzzle(PuzzleCollection& collection, const std::string& path,
@@ -273,7 +296,9 @@ void QtShell::ClearHint()
 // no solution are a fault to mend, several only a warning of what is ahead.
 void QtShell::WarnAboutGivens(GivensVerdict::Solutions solutions)
 {
+    //: The title of a warning shown when Play is pressed with givens that have no solution or several
+    const QString title = tr("Play");
     QMessageBox box(solutions == GivensVerdict::Solutions::None ? QMessageBox::Warning : QMessageBox::Information,
-                    QStringLiteral("Play"), StepWords::GivensWarning(solutions), QMessageBox::Ok, window_);
+                    title, StepWords::GivensWarning(solutions), QMessageBox::Ok, window_);
     box.exec();
 }

@@ -3,6 +3,7 @@
 #include "game/shell.h"
 
 #include <QBasicTimer>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -20,17 +21,19 @@ class QMenu;
 // parts, the Board menu, and the boxes and dialogs the window owns. The
 // clock's tick arrives at the window as a timer event with ClockTimerId().
 class QtShell : public Shell {
+    Q_DECLARE_TR_FUNCTIONS(QtShell)
+
 public:
     QtShell(QDialog* window, MainToolBar* toolBar, StatusPart* statusPart0, StatusPart* statusPart1,
             QMenu* boardMenu);
 
-    void SetStatusText(int part, const std::string& text) override;
-    void SetClockText(const std::string& text) override;
+    void SetStatusText(int part, const Message& text) override;
+    void SetClockText(const Message& text) override;
     void PressButton(int commandId, bool pressed) override;
     void EnableButton(int commandId, bool enabled) override;
     void EnableMenuItem(int commandId, bool enabled) override;
-    void ShowMessage(const std::string& text, const std::string& caption) override;
-    void ShowError(const std::string& text, const std::string& caption) override;
+    void ShowMessage(const Message& text, const Message& caption) override;
+    void ShowError(const Message& text, const Message& caption) override;
     SaveAnswer AskSaveChanges() override;
     RestoreAnswer AskRestoreBoard() override;
     std::optional<std::string> ChooseOpenPath(const std::string& startAt) override;

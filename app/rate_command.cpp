@@ -27,19 +27,19 @@ std::string OneLine(const std::string& message)
 }
 
 // The line's fields after the file's name, or the reason there are none.
-std::string Rated(const std::string& path, bool& ok)
+std::string Rated(const std::string& path, bool& ok, MessageRenderer render)
 {
     Board board;
     const OpenedFile opened = OpenBoardOrPuzzle(board, path);
     ok = false;
     if (opened.kind == OpenedFile::Kind::Refused)
-        return OneLine(opened.message);
+        return OneLine(render(opened.message));
     // A board file's givens, as --steps takes them: the puzzle, not the play.
     const PuzzleGrid givens = opened.kind == OpenedFile::Kind::Puzzle ? opened.puzzle : board.Givens();
     switch (CountSolutions(givens, 2).count) {
-    case 0: return "The puzzle has no solution.";
+    case 0: return render(KADREL_TEXT("RateCommand", "The puzzle has no solution."));
     case 1: break;
-    default: return "The puzzle has more than one solution.";
+    default: return render(KADREL_TEXT("RateCommand", "The puzzle has more than one solution."));
     }
     ok = true;
     const Rating rating = RatePuzzle(givens);
@@ -51,17 +51,17 @@ std::string Rated(const std::string& path, bool& ok)
 
 }  // namespace
 
-int RatePuzzleFiles(const std::vector<std::string>& paths, std::FILE* out, std::FILE* err)
+int RatePuzzleFiles(const std::vector<std::string>& paths, std::FILE* out, std::FILE* err, MessageRenderer render)
 {
     bool allRated = true;
     for (const std::string& path : paths) {
         bool ok = false;
-        const std::string fields = Rated(path, ok);
+        const std::string fields = Rated(path, ok, render);
         std::fprintf(out, "%s\t%s\n", path.c_str(), fields.c_str());
         allRated = allRated && ok;
     }
     if (std::fflush(out) != 0) {
-        std::fputs("kadrel: the ratings could not be written\n", err);
+        std::fprintf(err, "kadrel: %s\n", render(KADREL_TEXT("RateCommand", "the ratings could not be written")).c_str());
         return 1;
     }
     return allRated ? 0 : 1;

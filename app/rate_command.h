@@ -1,5 +1,7 @@
 #pragma once
 
+#include "message/message.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,5 +13,8 @@
 // ("hidden single", or "trial and error" where logic gets stuck) and the
 // number of givens. A file that cannot be read, or whose givens have no
 // solution or more than one, gets its name and the reason instead, and
-// makes the exit status 1; otherwise it is 0. Needs no display.
-int RatePuzzleFiles(const std::vector<std::string>& paths, std::FILE* out, std::FILE* err);
+// makes the exit status 1; otherwise it is 0. Needs no display. Reasons
+// are in the words of render; the level and the technique stay the keys
+// scripts read.
+int RatePuzzleFiles(const std::vector<std::string>& paths, std::FILE* out, std::FILE* err,
+                    MessageRenderer render = EnglishText);

@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-SaveFileDialog::SaveFileDialog(QWidget* parent) : QFileDialog(parent, QStringLiteral("Save As"))
+SaveFileDialog::SaveFileDialog(QWidget* parent) : QFileDialog(parent, tr("Save As"))
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
@@ -25,11 +25,14 @@ QString SaveFileDialog::FolderRefusal(const QString& folder)
         return QString();
     switch (errno) {
     case ENOENT:
-        return QStringLiteral("The folder \"%1\" does not exist.").arg(folder);
+        //: %1 is a folder's path
+        return tr("The folder \"%1\" does not exist.").arg(folder);
     case EROFS:
-        return QStringLiteral("The folder \"%1\" is on a disk that cannot be written.").arg(folder);
+        //: %1 is a folder's path
+        return tr("The folder \"%1\" is on a disk that cannot be written.").arg(folder);
     default:
-        return QStringLiteral("You are not allowed to save in the folder \"%1\".").arg(folder);
+        //: %1 is a folder's path
+        return tr("You are not allowed to save in the folder \"%1\".").arg(folder);
     }
 }
 
@@ -40,7 +43,7 @@ void SaveFileDialog::accept()
         const QString folder = QFileInfo(files.constFirst()).absolutePath();
         const QString refusal = FolderRefusal(folder);
         if (!refusal.isEmpty()) {
-            QMessageBox::warning(this, windowTitle(), refusal + QStringLiteral("\nPlease choose another folder."));
+            QMessageBox::warning(this, windowTitle(), refusal + QLatin1Char('\n') + tr("Please choose another folder."));
             return;
         }
     }

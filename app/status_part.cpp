@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,7 +29,10 @@ void StatusPart::SetText(const QString& text, bool announce)
         return;
     text_ = text;
     update(TextRect());
-    if (WidthForText() > width())
+    const int needed = HeightForWidth(width());
+    const bool newLines = needed != neededHeight_;
+    neededHeight_ = needed;
+    if (WidthForText() > width() || newLines)
         emit Outgrown();
     if (announce && IsAnnouncing(announcer_)) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -38,10 +42,20 @@ void StatusPart::SetText(const QString& text, bool announce)
 
 QString StatusPart::ShownText() const
 {
-    const int room = TextRect().width();
-    if (TextWidth(font(), text_) <= room)
+    const QRect room = TextRect();
+    if (TextWidth(font(), text_) <= room.width() || HeightForWidth(width()) <= height())
         return text_;
-    return fontMetrics().elidedText(text_, Qt::ElideRight, room);
+    return fontMetrics().elidedText(text_, Qt::ElideRight, room.width());
+}
+
+int StatusPart::HeightForWidth(int width) const
+{
+    const int oneLine = fontMetrics().height() + 2 * kInsetY;
+    const int room = width - 2 * kInsetX;
+    if (room <= 0 || TextWidth(font(), text_) <= room)
+        return oneLine;
+    const QRect lines = fontMetrics().boundingRect(QRect(0, 0, room, 0x10000), Qt::TextWordWrap, text_);
+    return std::max(oneLine, lines.height() + 2 * kInsetY);
 }
 
 int StatusPart::WidthForText() const
@@ -76,5 +90,7 @@ void StatusPart::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().window());
     qDrawShadePanel(&painter, rect(), palette(), true, kFrameWidth);
     painter.setPen(palette().windowText().color());
-    painter.drawText(TextRect(), Qt::AlignLeft | Qt::AlignVCenter, ShownText());
+    const QString shown = ShownText();
+    const bool wrap = shown == text_ && TextWidth(font(), text_) > TextRect().width();
+    painter.drawText(TextRect(), Qt::AlignLeft | Qt::AlignVCenter | (wrap ? Qt::TextWordWrap : 0), shown);
 }

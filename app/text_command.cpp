@@ -5,7 +5,7 @@
 #include "app/puzzle_number.h"
 #include "files/puzzle_text.h"
 
-TextCommandResult RunTextCommand(const std::string& path, uint64_t number)
+TextCommandResult RunTextCommand(const std::string& path, uint64_t number, MessageRenderer render)
 {
     if (number > 0) {
         const NumberedPuzzle numbered = ReadPuzzleNumber(path, number);
@@ -14,7 +14,7 @@ TextCommandResult RunTextCommand(const std::string& path, uint64_t number)
             result.standardOutput = WritePuzzleText(numbered.givens) + "\n";
         } else {
             result.exitStatus = numbered.outcome == NumberedPuzzle::Outcome::OutOfRange ? 2 : 1;
-            result.standardError = "kadrel: " + numbered.message + "\n";
+            result.standardError = "kadrel: " + render(numbered.message) + "\n";
         }
         return result;
     }
@@ -24,7 +24,7 @@ TextCommandResult RunTextCommand(const std::string& path, uint64_t number)
     switch (opened.kind) {
     case OpenedFile::Kind::Refused:
         result.exitStatus = 1;
-        result.standardError = "kadrel: " + opened.message + "\n";
+        result.standardError = "kadrel: " + render(opened.message) + "\n";
         break;
     case OpenedFile::Kind::Puzzle:
         result.standardOutput = WritePuzzleText(opened.puzzle) + "\n";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "message/message.h"
+
 #include <cstdint>
 #include <string>
 
@@ -12,5 +14,6 @@ struct TextCommandResult {
     std::string standardError;   // why there is none, after "kadrel: "
 };
 
-// `number` (from 1) picks a puzzle of a collection; 0 takes the first.
-TextCommandResult RunTextCommand(const std::string& path, uint64_t number = 0);
+// `number` (from 1) picks a puzzle of a collection; 0 takes the first. The
+// reason is told in the words of render.
+TextCommandResult RunTextCommand(const std::string& path, uint64_t number = 0, MessageRenderer render = EnglishText);

@@ -20,7 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # names it: without it, Kadrel on a Wayland desktop needs XWayland.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
 # "Arial" is drawn with Liberation Sans, which has the metrics the board's fonts are fitted to.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# Qt's translations give its file, print and message dialogs the language of
+# Kadrel's own texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Kadrel helps you solve 9x9 Sudoku puzzles on screen. Copy a puzzle's given
 digits onto an empty board, then solve it against the clock. Every empty
 square shows the digits still possible there as small candidates; a click on

@@ -115,24 +115,24 @@ public:
     FileResult Run(std::string_view bytes)
     {
         if (path_.empty())
-            return Fail("no file name was given");
+            return Fail(KADREL_TEXT("SaveFile", "no file name was given"));
         std::string target;
         if (const int error = ResolveLinks(path_, target))
             return Fail(error);
         struct stat old {};
         const bool replacing = ::stat(target.c_str(), &old) == 0;
         if (replacing && S_ISDIR(old.st_mode))
-            return Fail("it is a folder, not a file");
+            return Fail(KADREL_TEXT("SaveFile", "it is a folder, not a file"));
         if (replacing && !S_ISREG(old.st_mode))
-            return Fail("it is a device or pipe, not an ordinary file");
+            return Fail(KADREL_TEXT("SaveFile", "it is a device or pipe, not an ordinary file"));
         // A rename needs only the folder's permission, so the file's own
         // must be asked first. No write bit at all means "keep as it is",
         // which root would otherwise walk past.
         if (replacing) {
             if ((old.st_mode & 0222) == 0)
-                return Fail("the file is read-only");
+                return Fail(ReadOnly());
             if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-                return errno == EACCES || errno == EPERM ? Fail("the file is read-only") : Fail(errno);
+                return errno == EACCES || errno == EPERM ? Fail(ReadOnly()) : Fail(errno);
         }
 
         if (!Step(WriteStep::CreateTemporary) || (fd_ = CreateTemporary(target, temporary_)) < 0) {
@@ -191,18 +191,20 @@ private:
     FileResult FailCreate(int error)
     {
         if (error == ENOENT)
-            return Fail("the folder does not exist");
+            return Fail(KADREL_TEXT("SaveFile", "the folder does not exist"));
         if (error == EACCES || error == EPERM)
-            return Fail("you are not allowed to write in its folder");
+            return Fail(KADREL_TEXT("SaveFile", "you are not allowed to write in its folder"));
         return Fail(error);
     }
 
     FileResult Fail(int error) { return Fail(DescribeSystemError(error)); }
 
-    FileResult Fail(const std::string& reason)
+    static Message ReadOnly() { return KADREL_TEXT("SaveFile", "the file is read-only"); }
+
+    FileResult Fail(const Message& reason)
     {
         Abandon();
-        return FileResult::Failure("Cannot save " + Quoted(path_) + ": " + reason + ".");
+        return FileResult::Failure(CannotSave(path_, reason));
     }
 
     void Abandon()
@@ -246,6 +248,26 @@ const char* WriteStepName(WriteStep step)
     case WriteStep::Rename: return "rename";
     }
     return "?";
+}
+
+namespace {
+
+Message CannotSavePattern()
+{
+    //: %1 is the file's path, %2 the reason, such as "the disk is full"
+    return KADREL_TEXT("SaveFile", "Cannot save \"%1\": %2.");
+}
+
+}  // namespace
+
+Message CannotSave(const std::string& path, const Message& reason)
+{
+    return CannotSavePattern().Arg(path).Arg(reason);
+}
+
+const Message* CannotSaveReason(const Message& message)
+{
+    return message.SameSource(CannotSavePattern()) ? message.MessageArgument(1) : nullptr;
 }
 
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteFaultHook& fault)

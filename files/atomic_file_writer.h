@@ -41,3 +41,8 @@ std::string TemporaryNameStem(const std::string& name, std::size_t nameMax);
 // and reason.
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                const WriteFaultHook& fault = {});
+
+// "Cannot save "PATH": the reason.", as every refused save says it, and the
+// reason of such a message, or null for any other.
+Message CannotSave(const std::string& path, const Message& reason);
+const Message* CannotSaveReason(const Message& message);

@@ -1,5 +1,6 @@
 #include "files/board_content.h"
 
+#include "files/board_file_refusal.h"
 #include "files/profile_lines.h"
 #include "files/profile_scan.h"
 #include "files/profile_store.h"
@@ -155,10 +156,13 @@ std::string SectionName(int square)
     return SquareSectionName(square / 9, square % 9);
 }
 
-FileResult Incomplete(const std::string& path, const std::string& what)
+FileResult Incomplete(const std::string& path, const Message& what)
 {
-    return FileResult::Failure(Quoted(path) + " is incomplete: " + what +
-                               ". It was probably cut short, by a copy or download that stopped or by a full disk.");
+    //: %1 is the file's path, %2 what is missing, such as "it holds 40 of the 81 squares of a board"
+    return FileResult::Failure(KADREL_TEXT("BoardFile", "\"%1\" is incomplete: %2. It was probably cut short, by a "
+                                                        "copy or download that stopped or by a full disk.")
+                                   .Arg(path)
+                                   .Arg(what));
 }
 
 // A file cut short keeps its first sections whole and loses the rest: some
@@ -169,7 +173,8 @@ FileResult CheckWhole(const BoardScan& scan, bool endsWithLineBreak, const std::
     if (scan.squares == 0)
         return FileResult::Success();  // another kind of file, or a board of GENERAL alone
     if (scan.squares < kSquares)
-        return Incomplete(path, "it holds " + std::to_string(scan.squares) + " of the 81 squares of a board");
+        //: %1 is how many squares the board file holds
+        return Incomplete(path, KADREL_TEXT("BoardFile", "it holds %1 of the 81 squares of a board").Arg(scan.squares));
 
     const int last = scan.lastSquare;
     const BoardScan::Square& lastKeys = scan.squareKeys[last];
@@ -182,21 +187,31 @@ FileResult CheckWhole(const BoardScan& scan, bool endsWithLineBreak, const std::
                 {"VISIBLE", lastKeys.visible, scan.withVisible}};
     for (const auto& key : keys)
         if (!key.lastHas && key.squaresWith == kSquares - 1)
-            return Incomplete(path, "its last square, section " + SectionName(last) + ", has no " + key.name +
-                                        " key, which every other square has");
+            //: %1 is a section's name, such as DIGIT(8,8); %2 a key's name, such as VISIBLE
+            return Incomplete(path, KADREL_TEXT("BoardFile", "its last square, section %1, has no %2 key, which every "
+                                                             "other square has")
+                                        .Arg(SectionName(last))
+                                        .Arg(key.name));
     // The last square's short value is the only one.
     if (!endsWithLineBreak && lastKeys.visible && lastKeys.visibleLength < kVisibleLength && scan.shortVisible == 1)
-        return Incomplete(path, "the file ends in the VISIBLE value of its last square, section " + SectionName(last) +
-                                    ", after " + std::to_string(lastKeys.visibleLength) + " of its 9 characters");
+        //: %1 is a section's name, such as DIGIT(8,8); %2 how many characters there are; VISIBLE is the key's name
+        return Incomplete(path, KADREL_TEXT("BoardFile", "the file ends in the VISIBLE value of its last square, "
+                                                         "section %1, after %2 of its 9 characters")
+                                    .Arg(SectionName(last))
+                                    .Arg(lastKeys.visibleLength));
     return FileResult::Success();
 }
 
 FileResult OutOfRange(const std::string& path, const std::string& section, const char* key, int32_t value,
                       int highest)
 {
-    return FileResult::Failure(Quoted(path) + " is not a board file: section " + section + ", key " + key +
-                               " has the value " + std::to_string(value) + ", which is outside 0 to " +
-                               std::to_string(highest) + ".");
+    //: %1 is a section's name, %2 a key's name, %3 its value, %4 the highest it may be
+    return FileResult::Failure(NotABoardFile(
+        path, KADREL_TEXT("BoardFile", "section %1, key %2 has the value %3, which is outside 0 to %4")
+                  .Arg(section)
+                  .Arg(key)
+                  .Arg(value)
+                  .Arg(highest)));
 }
 
 bool Outside(int32_t value, uint32_t highest)
@@ -229,8 +244,9 @@ FileResult ReadBoardContent(std::string_view text, const std::string& path, Boar
     ScanProfileAs(text, scan);
     holdsNoBoard = !scan.found;
     if (holdsNoBoard)
-        return FileResult::Failure(Quoted(path) +
-                                   " is not a board file: it has no GENERAL section and no DIGIT section.");
+        //: GENERAL and DIGIT are the names of sections in the file
+        return FileResult::Failure(
+            NotABoardFile(path, KADREL_TEXT("BoardFile", "it has no GENERAL section and no DIGIT section")));
     const bool endsWithLineBreak = !text.empty() && (text.back() == '\n' || text.back() == '\r');
     if (FileResult whole = CheckWhole(scan, endsWithLineBreak, path); !whole.ok)
         return whole;

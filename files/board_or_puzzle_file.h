@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "board/puzzle_grid.h"
 #include "files/puzzle_collection.h"
+#include "message/message.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ struct OpenedFile {
 
     Kind kind = Kind::Refused;
     PuzzleGrid puzzle{};  // the givens, when it is a puzzle text (its first puzzle)
-    std::string message;  // why it was refused, for the user
+    Message message;  // why it was refused, for the user
     // A puzzle text of more than one puzzle, to choose from; null otherwise.
     std::shared_ptr<PuzzleCollection> collection;
 };

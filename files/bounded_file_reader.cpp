@@ -1,5 +1,6 @@
 #include "files/bounded_file_reader.h"
 
+#include "files/board_file_refusal.h"
 #include "files/system_error_words.h"
 
 #include <algorithm>
@@ -10,17 +11,18 @@
 
 namespace {
 
-FileResult CannotOpen(const std::string& path, const std::string& reason)
+FileResult CannotOpen(const std::string& path, const Message& reason)
 {
-    return FileResult::Failure("Cannot open " + Quoted(path) + ": " + reason + ".");
+    //: %1 is the file's path, %2 the reason, such as "the file does not exist"
+    return FileResult::Failure(KADREL_TEXT("OpenFile", "Cannot open \"%1\": %2.").Arg(path).Arg(reason));
 }
 
 FileResult CannotOpen(const std::string& path, int error)
 {
     if (error == ENOENT)
-        return CannotOpen(path, "the file does not exist");
+        return CannotOpen(path, KADREL_TEXT("OpenFile", "the file does not exist"));
     if (error == EACCES || error == EPERM)
-        return CannotOpen(path, "you are not allowed to read it");
+        return CannotOpen(path, KADREL_TEXT("OpenFile", "you are not allowed to read it"));
     return CannotOpen(path, DescribeSystemError(error));
 }
 
@@ -28,10 +30,13 @@ FileResult CannotOpen(const std::string& path, int error)
 
 FileResult RefuseLargerThan(const std::string& path, std::size_t maxBytes)
 {
-    const std::string limit = maxBytes % (1024 * 1024) == 0
-        ? std::to_string(maxBytes / (1024 * 1024)) + " MiB"
-        : std::to_string(maxBytes) + " bytes";
-    return FileResult::Failure(Quoted(path) + " is not a board file: it is larger than " + limit + ".");
+    const Message limit = maxBytes % (1024 * 1024) == 0
+        //: A file's largest size: %1 is a number of mebibytes
+        ? KADREL_TEXT("BoardFile", "%1 MiB").Arg(maxBytes / (1024 * 1024))
+        //: A file's largest size: %1 is a number of bytes
+        : KADREL_TEXT("BoardFile", "%1 bytes").Arg(maxBytes);
+    //: %1 is the largest size, such as "1 MiB"
+    return FileResult::Failure(NotABoardFile(path, KADREL_TEXT("BoardFile", "it is larger than %1").Arg(limit)));
 }
 
 namespace {
@@ -40,8 +45,8 @@ namespace {
 FileResult NotAFile(const std::string& path, mode_t mode)
 {
     if (S_ISDIR(mode))
-        return CannotOpen(path, "it is a folder, not a file");
-    return CannotOpen(path, "it is a device or pipe, not an ordinary file");
+        return CannotOpen(path, KADREL_TEXT("OpenFile", "it is a folder, not a file"));
+    return CannotOpen(path, KADREL_TEXT("OpenFile", "it is a device or pipe, not an ordinary file"));
 }
 
 class FdCloser {
@@ -63,7 +68,7 @@ FileResult ReadOrdinaryFile(const std::string& path, std::string& text, bool& mi
     text.clear();
     missing = false;
     if (path.empty())
-        return FileResult::Failure("Cannot open \"\": no file name was given.");
+        return CannotOpen(path, KADREL_TEXT("OpenFile", "no file name was given"));
     // Look before opening: opening a device can have effects of its own.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {

@@ -2,37 +2,53 @@
 
 namespace {
 
-std::string Where(int row, int column)
-{
-    return "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
-}
-
 // How a given that repeats an earlier digit of its row, column or box is
 // described for the user.
-std::string DescribeClash(const PuzzleGrid& grid, int i)
+Message DescribeClash(const PuzzleGrid& grid, int i)
 {
     const int digit = grid[i];
     const int row = i / 9, column = i % 9;
-    const std::string head = "The " + std::to_string(digit) + " at " + Where(row, column) + " breaks the rules: ";
     for (int c = 0; c < column; ++c)
         if (grid[GridIndex(c, row)] == digit)
-            return head + "row " + std::to_string(row + 1) + " already has a " + std::to_string(digit) +
-                   ", in column " + std::to_string(c + 1) + ".";
+            //: The given %1 at row %2, column %3 repeats the %1 in column %4 of the same row
+            return KADREL_TEXT("PuzzleText", "The %1 at row %2, column %3 breaks the rules: row %2 already has a %1, "
+                                             "in column %4.")
+                .Arg(digit)
+                .Arg(row + 1)
+                .Arg(column + 1)
+                .Arg(c + 1);
     for (int r = 0; r < row; ++r)
         if (grid[GridIndex(column, r)] == digit)
-            return head + "column " + std::to_string(column + 1) + " already has a " + std::to_string(digit) +
-                   ", in row " + std::to_string(r + 1) + ".";
+            //: The given %1 at row %2, column %3 repeats the %1 in row %4 of the same column
+            return KADREL_TEXT("PuzzleText", "The %1 at row %2, column %3 breaks the rules: column %3 already has a "
+                                             "%1, in row %4.")
+                .Arg(digit)
+                .Arg(row + 1)
+                .Arg(column + 1)
+                .Arg(r + 1);
     const int top = row / 3 * 3, left = column / 3 * 3;
     for (int r = top; r <= row; ++r)
         for (int c = left; c < left + 3; ++c)
             if ((r < row || c < column) && grid[GridIndex(c, r)] == digit)
-                return head + "its box already has a " + std::to_string(digit) + ", at " + Where(r, c) + ".";
-    return head;
+                //: The given %1 at row %2, column %3 repeats the %1 at row %4, column %5 of the same box
+                return KADREL_TEXT("PuzzleText", "The %1 at row %2, column %3 breaks the rules: its box already has "
+                                                 "a %1, at row %4, column %5.")
+                    .Arg(digit)
+                    .Arg(row + 1)
+                    .Arg(column + 1)
+                    .Arg(r + 1)
+                    .Arg(c + 1);
+    // Not reached: the caller found the clash.
+    //: %1 is a digit, %2 and %3 its row and column
+    return KADREL_TEXT("PuzzleText", "The %1 at row %2, column %3 breaks the rules.")
+        .Arg(digit)
+        .Arg(row + 1)
+        .Arg(column + 1);
 }
 
 }  // namespace
 
-std::string FindGivenThatBreaksTheRules(const PuzzleGrid& grid)
+Message FindGivenThatBreaksTheRules(const PuzzleGrid& grid)
 {
     unsigned rows[9] = {}, columns[9] = {}, boxes[9] = {};
     for (int i = 0; i < 81; ++i) {

@@ -1,6 +1,6 @@
 #include "files/open_refusal.h"
 
-#include "files/file_result.h"
+#include "files/board_file_refusal.h"
 #include "files/text_decoding.h"
 
 #include <algorithm>
@@ -40,17 +40,19 @@ bool HasBoardLikeSection(std::string_view text)
 
 }  // namespace
 
-std::string NeitherBoardNorPuzzleMessage(const std::string& path, const std::string& boardMessage,
-                                         const std::string& puzzleMessage, std::string_view text)
+Message NeitherBoardNorPuzzleMessage(const std::string& path, const Message& boardMessage,
+                                     const Message& puzzleMessage, std::string_view text)
 {
+    //: %1 says why the file is no board file, %2 why it holds no puzzle
     if (!NamedAsPuzzleText(path))
-        return boardMessage + "\n\nIt is not a puzzle text either. " + puzzleMessage;
-    std::string message = Quoted(path) + " is not a puzzle text. " + puzzleMessage;
-    if (HasBoardLikeSection(text)) {
-        const std::string head = Quoted(path) + " is not a board file: ";
-        const bool named = boardMessage.compare(0, head.size(), head) == 0;
-        message += "\n\nIt is not a board file either" +
-                   (named ? ": " + boardMessage.substr(head.size()) : ". " + boardMessage);
-    }
-    return message;
+        return KADREL_TEXT("OpenRefusal", "%1\n\nIt is not a puzzle text either. %2").Arg(boardMessage).Arg(puzzleMessage);
+    //: %1 is the file's path, %2 why it holds no puzzle
+    Message message = KADREL_TEXT("OpenRefusal", "\"%1\" is not a puzzle text. %2").Arg(path).Arg(puzzleMessage);
+    if (!HasBoardLikeSection(text))
+        return message;
+    //: %1 says why the file holds no puzzle (a whole sentence), %2 why it is no board file
+    if (const Message* reason = NotABoardFileReason(boardMessage))
+        return KADREL_TEXT("OpenRefusal", "%1\n\nIt is not a board file either: %2.").Arg(message).Arg(*reason);
+    //: %1 says why the file holds no puzzle, %2 why it is no board file (both whole sentences)
+    return KADREL_TEXT("OpenRefusal", "%1\n\nIt is not a board file either. %2").Arg(message).Arg(boardMessage);
 }

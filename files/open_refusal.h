@@ -1,5 +1,7 @@
 #pragma once
 
+#include "message/message.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,5 +11,5 @@
 // puzzle reason comes first, and the board reason only when the file has
 // sections as a board file has. Any other file, a .SUD above all, gives
 // the board reason first.
-std::string NeitherBoardNorPuzzleMessage(const std::string& path, const std::string& boardMessage,
-                                         const std::string& puzzleMessage, std::string_view text);
+Message NeitherBoardNorPuzzleMessage(const std::string& path, const Message& boardMessage,
+                                     const Message& puzzleMessage, std::string_view text);

@@ -20,51 +20,57 @@ bool HasOuterBlank(std::string_view text)
     return !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()));
 }
 
-std::string Named(const char* what, std::string_view name)
-{
-    return std::string(what) + " \"" + std::string(name) + "\"";
-}
-
 // The name is quoted only in a refusal: a save checks 245 entries that pass.
-std::string SectionProblem(std::string_view section)
+// Each fits after "Cannot save "PATH": "; %1 is the name.
+Message SectionProblem(std::string_view section)
 {
     if (section.empty())
-        return "the section name is empty";
+        return KADREL_TEXT("ProfileEntry", "the section name is empty");
     if (HasLineBreak(section))
-        return "the section name holds a line break";
+        return KADREL_TEXT("ProfileEntry", "the section name holds a line break");
     if (section.find(']') != std::string_view::npos)
-        return Named("the section name", section) + " holds ']', which would end it early";
+        //: %1 is a section's name in a board file
+        return KADREL_TEXT("ProfileEntry", "the section name \"%1\" holds ']', which would end it early").Arg(section);
     if (HasOuterBlank(section))
-        return Named("the section name", section) + " begins or ends with a blank, which reading drops";
+        //: %1 is a section's name in a board file
+        return KADREL_TEXT("ProfileEntry", "the section name \"%1\" begins or ends with a blank, which reading drops")
+            .Arg(section);
     return {};
 }
 
-std::string KeyProblem(std::string_view key)
+Message KeyProblem(std::string_view key)
 {
     if (key.empty())
-        return "the key is empty";
+        return KADREL_TEXT("ProfileEntry", "the key is empty");
     if (HasLineBreak(key))
-        return "the key holds a line break";
+        return KADREL_TEXT("ProfileEntry", "the key holds a line break");
     if (key.front() == ';')
-        return Named("the key", key) + " begins with ';', which would make its line a comment";
+        //: %1 is a key's name in a board file
+        return KADREL_TEXT("ProfileEntry", "the key \"%1\" begins with ';', which would make its line a comment")
+            .Arg(key);
     if (key.front() == '[')
-        return Named("the key", key) + " begins with '[', which could make its line a section header";
+        //: %1 is a key's name in a board file
+        return KADREL_TEXT("ProfileEntry", "the key \"%1\" begins with '[', which could make its line a section header")
+            .Arg(key);
     if (key.find('=') != std::string_view::npos)
-        return Named("the key", key) + " holds '=', which would end it early";
+        //: %1 is a key's name in a board file
+        return KADREL_TEXT("ProfileEntry", "the key \"%1\" holds '=', which would end it early").Arg(key);
     if (HasOuterBlank(key))
-        return Named("the key", key) + " begins or ends with a blank, which reading drops";
+        //: %1 is a key's name in a board file
+        return KADREL_TEXT("ProfileEntry", "the key \"%1\" begins or ends with a blank, which reading drops").Arg(key);
     return {};
 }
 
 }  // namespace
 
-std::string FindEntryProblem(std::string_view section, std::string_view key, std::string_view value)
+Message FindEntryProblem(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (std::string problem = SectionProblem(section); !problem.empty())
+    if (Message problem = SectionProblem(section); !problem.empty())
         return problem;
-    if (std::string problem = KeyProblem(key); !problem.empty())
+    if (Message problem = KeyProblem(key); !problem.empty())
         return problem;
     if (HasLineBreak(value))
-        return "the value of the key \"" + std::string(key) + "\" holds a line break";
+        //: %1 is a key's name in a board file
+        return KADREL_TEXT("ProfileEntry", "the value of the key \"%1\" holds a line break").Arg(key);
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include "message/message.h"
+
 #include <string_view>
 
 // Why a section, key and value cannot be written to a profile file so that
@@ -9,4 +10,4 @@
 // a line break, or begin or end with a blank; a key may not be empty, hold
 // '=' or a line break, begin with ';' or '[', or begin or end with a blank;
 // a value may not hold a line break.
-std::string FindEntryProblem(std::string_view section, std::string_view key, std::string_view value);
+Message FindEntryProblem(std::string_view section, std::string_view key, std::string_view value);

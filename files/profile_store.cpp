@@ -124,8 +124,7 @@ bool ProfileStore::Append(std::string_view section, std::string_view key, std::s
 void ProfileStore::RefuseWrite(std::string_view section, std::string_view key, std::string_view value)
 {
     if (error_.ok)
-        error_ = FileResult::Failure("Cannot save " + Quoted(path_) + ": " + FindEntryProblem(section, key, value) +
-                                     ".");
+        error_ = FileResult::Failure(CannotSave(path_, FindEntryProblem(section, key, value)));
 }
 
 std::optional<std::string_view> ProfileStore::Find(std::string_view section, std::string_view key)

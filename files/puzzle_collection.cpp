@@ -73,7 +73,7 @@ bool PuzzleCollection::FindOne()
         walker_.reset();
         return false;
     }
-    std::string reason = find->readable ? FindGivenThatBreaksTheRules(find->spot.grid) : find->reason;
+    Message reason = find->readable ? FindGivenThatBreaksTheRules(find->spot.grid) : find->reason;
     if (!reason.empty()) {
         if (unreadable_++ == 0)
             firstUnreadableReason_ = std::move(reason);

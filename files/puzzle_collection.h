@@ -2,6 +2,7 @@
 
 #include "board/puzzle_grid.h"
 #include "files/text_decoding.h"
+#include "message/message.h"
 
 #include <cstddef>
 #include <memory>
@@ -51,7 +52,7 @@ public:
 
     // Passages passed over so far, and why the first of them was.
     int Unreadable() const { return unreadable_; }
-    const std::string& FirstUnreadableReason() const { return firstUnreadableReason_; }
+    const Message& FirstUnreadableReason() const { return firstUnreadableReason_; }
     // The file was larger than could be read, so its end is missing.
     bool Cut() const { return cut_; }
 
@@ -64,7 +65,7 @@ private:
     std::unique_ptr<PuzzleWalker> walker_;  // null once the text has been walked to its end
     std::vector<CollectionPuzzle> puzzles_;
     int unreadable_ = 0;
-    std::string firstUnreadableReason_;
+    Message firstUnreadableReason_;
 };
 
 // Whether a full grid solves a puzzle: every given of the puzzle in its

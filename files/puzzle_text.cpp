@@ -9,7 +9,7 @@
 
 namespace {
 
-PuzzleTextResult Refuse(std::string message)
+PuzzleTextResult Refuse(Message message)
 {
     PuzzleTextResult result;
     result.message = std::move(message);
@@ -34,17 +34,17 @@ PuzzleTextResult ParsePuzzleText(std::string_view bytes)
     const std::string_view text = decoded.Text();
     if (IsBlank(text))
         return Refuse(puzzle_reasons::Empty());
-    if (std::string reason = ForeignFormReason(text); !reason.empty())
+    if (Message reason = ForeignFormReason(text); !reason.empty())
         return Refuse(std::move(reason));
 
     PuzzleWalker walker(text);
     const std::optional<PuzzleFind> first = walker.Next();
     if (!first || !first->readable) {
-        if (std::string reason = FullWidthReason(text); !reason.empty())
+        if (Message reason = FullWidthReason(text); !reason.empty())
             return Refuse(std::move(reason));
         return Refuse(first ? first->reason : walker.NothingFoundReason());
     }
-    if (std::string clash = FindGivenThatBreaksTheRules(first->spot.grid); !clash.empty())
+    if (Message clash = FindGivenThatBreaksTheRules(first->spot.grid); !clash.empty())
         return Refuse(std::move(clash));
 
     PuzzleTextResult result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/puzzle_grid.h"
+#include "message/message.h"
 
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@
 struct PuzzleTextResult {
     bool ok = false;
     PuzzleGrid grid{};
-    std::string message;  // in plain words, for the user; empty when ok
+    Message message;  // in plain words, for the user; empty when ok
 };
 
 // Reads the first puzzle of a text. When it cannot tell which 81 squares

@@ -45,7 +45,7 @@ bool IsGameIdentifier(std::string_view text)
 
 }  // namespace
 
-std::string ForeignFormReason(std::string_view text)
+Message ForeignFormReason(std::string_view text)
 {
     if (text.find('\0') != std::string_view::npos)
         return puzzle_reasons::NulBytes();
@@ -65,7 +65,7 @@ std::string ForeignFormReason(std::string_view text)
     return {};
 }
 
-std::string FullWidthReason(std::string_view text)
+Message FullWidthReason(std::string_view text)
 {
     // U+FF10 to U+FF19 are EF BC 90 to EF BC 99 in UTF-8.
     int count = 0;
@@ -78,5 +78,5 @@ std::string FullWidthReason(std::string_view text)
             example = text.substr(at, 3);
         ++count;
     }
-    return count >= kFullWidthDigitsOfAPuzzle ? puzzle_reasons::FullWidthDigits(example) : std::string();
+    return count >= kFullWidthDigitsOfAPuzzle ? puzzle_reasons::FullWidthDigits(example) : Message();
 }

@@ -2,137 +2,175 @@
 
 #include "files/text_decoding.h"
 
+// A sentence about one line and the same about several are two texts, so
+// that each language can make its own whole sentence of either. %n is a
+// count that picks a language's plural form.
 namespace {
 
-std::string Number(int n)
-{
-    return std::to_string(n);
-}
-
-// "Line 3 holds" or "Lines 3 to 5 hold".
-std::string LinesHold(int first, int last)
+// "Line 3 holds ..." or "Lines 3 to 5 hold ...": the line's text or the lines'.
+Message AboutLines(int first, int last, Message oneLine, Message lines)
 {
     if (first == last)
-        return "Line " + Number(first) + " holds";
-    return "Lines " + Number(first) + " to " + Number(last) + " hold";
+        return std::move(oneLine).Arg(first);
+    return std::move(lines).Arg(first).Arg(last);
 }
 
-const char* const kPlainForms = "Kadrel reads puzzles as plain text: a line of 81 squares, or a grid of nine rows.";
+Message PlainForms()
+{
+    return KADREL_TEXT("PuzzleText", "Kadrel reads puzzles as plain text: a line of 81 squares, or a grid of nine rows.");
+}
 
 }  // namespace
 
 namespace puzzle_reasons {
 
-std::string Empty()
+Message Empty()
 {
-    return "The text is empty.";
+    return KADREL_TEXT("PuzzleText", "The text is empty.");
 }
 
-std::string NoSquares()
+Message NoSquares()
 {
-    return "The text has no digits and no marks for empty squares.";
+    return KADREL_TEXT("PuzzleText", "The text has no digits and no marks for empty squares.");
 }
 
-std::string NoGrid()
+Message NoGrid()
 {
-    return "The text has no line of 81 squares and no grid of nine rows of nine.";
+    return KADREL_TEXT("PuzzleText", "The text has no line of 81 squares and no grid of nine rows of nine.");
 }
 
-std::string Foreign(int line, int column, std::string_view character)
+Message Foreign(int line, int column, std::string_view character)
 {
-    return "Line " + Number(line) + ", column " + Number(column) + " holds " + DescribeCharacter(character) +
-           ", which is neither a digit nor a mark for an empty square.";
+    //: %3 names the character, such as "x" in quotes or "a control character (0x07)"
+    return KADREL_TEXT("PuzzleText", "Line %1, column %2 holds %3, which is neither a digit nor a mark for an empty "
+                                     "square.")
+        .Arg(line)
+        .Arg(column)
+        .Arg(DescribeCharacter(character));
 }
 
-std::string TooFewSquares(int firstLine, int lastLine, int squares)
+Message TooFewSquares(int firstLine, int lastLine, int squares)
 {
-    return LinesHold(firstLine, lastLine) + " only " + Number(squares) + " squares. A puzzle has 81.";
+    return AboutLines(firstLine, lastLine,
+                      KADREL_TEXT_N("PuzzleText", "Line %1 holds only %n squares. A puzzle has 81."),
+                      KADREL_TEXT_N("PuzzleText", "Lines %1 to %2 hold only %n squares. A puzzle has 81."))
+        .Count(squares);
 }
 
-std::string TooManySquares(int firstLine, int lastLine, int extraLine, int extraColumn)
+Message TooManySquares(int firstLine, int lastLine, int extraLine, int extraColumn)
 {
-    return LinesHold(firstLine, lastLine) + " more than 81 squares: the 82nd is on line " + Number(extraLine) +
-           ", column " + Number(extraColumn) + ". A puzzle has 81.";
+    return AboutLines(firstLine, lastLine,
+                      KADREL_TEXT("PuzzleText", "Line %1 holds more than 81 squares: the 82nd is on line %2, column "
+                                                "%3. A puzzle has 81."),
+                      KADREL_TEXT("PuzzleText", "Lines %1 to %2 hold more than 81 squares: the 82nd is on line %3, "
+                                                "column %4. A puzzle has 81."))
+        .Arg(extraLine)
+        .Arg(extraColumn);
 }
 
-std::string WrongRowLength(int line, int squares, bool cells)
+Message WrongRowLength(int line, int squares, bool cells)
 {
-    return LinesHold(line, line) + " " + Number(squares) + (cells ? " cells" : " squares") +
-           ", but a row of a grid has 9.";
+    //: Cells are those of a spreadsheet's row, between tabs, commas or semicolons
+    Message message = cells ? KADREL_TEXT_N("PuzzleText", "Line %1 holds %n cells, but a row of a grid has 9.")
+                            : KADREL_TEXT_N("PuzzleText", "Line %1 holds %n squares, but a row of a grid has 9.");
+    return std::move(message).Arg(line).Count(squares);
 }
 
-std::string TooFewRows(int firstLine, int lastLine, int rows)
+Message TooFewRows(int firstLine, int lastLine, int rows)
 {
     if (rows == 1)
-        return LinesHold(firstLine, lastLine) + " a single row of squares. A grid has 9 rows.";
-    return LinesHold(firstLine, lastLine) + " only " + Number(rows) + " rows of squares. A grid has 9.";
+        return AboutLines(firstLine, lastLine,
+                          KADREL_TEXT("PuzzleText", "Line %1 holds a single row of squares. A grid has 9 rows."),
+                          KADREL_TEXT("PuzzleText", "Lines %1 to %2 hold a single row of squares. A grid has 9 rows."));
+    return AboutLines(firstLine, lastLine,
+                      KADREL_TEXT_N("PuzzleText", "Line %1 holds only %n rows of squares. A grid has 9."),
+                      KADREL_TEXT_N("PuzzleText", "Lines %1 to %2 hold only %n rows of squares. A grid has 9."))
+        .Count(rows);
 }
 
-std::string TooManyRows(int firstLine, int lastLine, int rows)
+Message TooManyRows(int firstLine, int lastLine, int rows)
 {
-    return LinesHold(firstLine, lastLine) + " " + Number(rows) +
-           " rows of squares, and Kadrel cannot tell which nine are the puzzle.";
+    return AboutLines(firstLine, lastLine,
+                      KADREL_TEXT_N("PuzzleText", "Line %1 holds %n rows of squares, and Kadrel cannot tell which "
+                                                  "nine are the puzzle."),
+                      KADREL_TEXT_N("PuzzleText", "Lines %1 to %2 hold %n rows of squares, and Kadrel cannot tell "
+                                                  "which nine are the puzzle."))
+        .Count(rows);
 }
 
-std::string RowOrRule(int line)
+Message RowOrRule(int line)
 {
-    return "Line " + Number(line) +
-           " may be a row of empty squares or a line between boxes, and Kadrel cannot tell which.";
+    return KADREL_TEXT("PuzzleText", "Line %1 may be a row of empty squares or a line between boxes, and Kadrel "
+                                     "cannot tell which.")
+        .Arg(line);
 }
 
-std::string HeaderOrRow(int line)
+Message HeaderOrRow(int line)
 {
-    return "Line " + Number(line) +
-           " may be the numbers over the columns or the first row, and Kadrel cannot tell which.";
+    return KADREL_TEXT("PuzzleText", "Line %1 may be the numbers over the columns or the first row, and Kadrel "
+                                     "cannot tell which.")
+        .Arg(line);
 }
 
-std::string Candidates()
+Message Candidates()
 {
-    return "This looks like a grid of candidates; Kadrel reads puzzles with one digit or an empty mark per square.";
+    return KADREL_TEXT("PuzzleText", "This looks like a grid of candidates; Kadrel reads puzzles with one digit or an "
+                                     "empty mark per square.");
 }
 
-std::string SideBySide(int firstLine, int lastLine)
+Message SideBySide(int firstLine, int lastLine)
 {
-    return LinesHold(firstLine, lastLine) +
-           " grids side by side; Kadrel reads one grid at a time, so copy or save the puzzle on its own.";
+    return AboutLines(firstLine, lastLine,
+                      KADREL_TEXT("PuzzleText", "Line %1 holds grids side by side; Kadrel reads one grid at a time, "
+                                                "so copy or save the puzzle on its own."),
+                      KADREL_TEXT("PuzzleText", "Lines %1 to %2 hold grids side by side; Kadrel reads one grid at a "
+                                                "time, so copy or save the puzzle on its own."));
 }
 
-std::string WebAddressSquares(int line, int squares)
+Message WebAddressSquares(int line, int squares)
 {
-    return "The web address on line " + Number(line) + " carries " + Number(squares) +
-           " squares. A puzzle has 81.";
+    return KADREL_TEXT_N("PuzzleText", "The web address on line %1 carries %n squares. A puzzle has 81.")
+        .Arg(line)
+        .Count(squares);
 }
 
-std::string WebAddressPuzzles(int line)
+Message WebAddressPuzzles(int line)
 {
-    return "The web address on line " + Number(line) + " carries more than one puzzle.";
+    return KADREL_TEXT("PuzzleText", "The web address on line %1 carries more than one puzzle.").Arg(line);
 }
 
-std::string WebAddressWithoutPuzzle(int line)
+Message WebAddressWithoutPuzzle(int line)
 {
-    return "The web address on line " + Number(line) + " carries no puzzle.";
+    return KADREL_TEXT("PuzzleText", "The web address on line %1 carries no puzzle.").Arg(line);
 }
 
-std::string FullWidthDigits(std::string_view example)
+Message FullWidthDigits(std::string_view example)
 {
-    return "The text writes its digits as full-width characters, such as \"" + std::string(example) +
-           "\"; Kadrel reads puzzles written with the digits 0 to 9.";
+    //: %1 is a few of the text's own full-width characters
+    return KADREL_TEXT("PuzzleText", "The text writes its digits as full-width characters, such as \"%1\"; Kadrel "
+                                     "reads puzzles written with the digits 0 to 9.")
+        .Arg(example);
 }
 
-std::string JsonData(bool array)
+Message JsonData(bool array)
 {
-    return std::string(array ? "This looks like a JSON array; " : "This looks like JSON data; ") + kPlainForms;
+    //: %1 says what Kadrel reads instead
+    const Message arrayWords = KADREL_TEXT("PuzzleText", "This looks like a JSON array; %1");
+    //: %1 says what Kadrel reads instead
+    const Message dataWords = KADREL_TEXT("PuzzleText", "This looks like JSON data; %1");
+    return Message(array ? arrayWords : dataWords).Arg(PlainForms());
 }
 
-std::string GameIdentifier()
+Message GameIdentifier()
 {
-    return std::string("This looks like a game identifier of another program; ") + kPlainForms;
+    //: %1 says what Kadrel reads instead
+    return KADREL_TEXT("PuzzleText", "This looks like a game identifier of another program; %1").Arg(PlainForms());
 }
 
-std::string NulBytes()
+Message NulBytes()
 {
-    return "The text holds NUL bytes: it is not plain text, or it is UTF-16 without a byte order mark, which "
-           "Kadrel cannot tell from other data.";
+    return KADREL_TEXT("PuzzleText", "The text holds NUL bytes: it is not plain text, or it is UTF-16 without a byte "
+                                     "order mark, which Kadrel cannot tell from other data.");
 }
 
 }  // namespace puzzle_reasons

@@ -39,7 +39,7 @@ bool StartsBlock(LineKind kind)
            kind == LineKind::CandidateRow || kind == LineKind::WideRow;
 }
 
-PuzzleFind Unreadable(std::string reason)
+PuzzleFind Unreadable(Message reason)
 {
     PuzzleFind find;
     find.reason = std::move(reason);
@@ -139,7 +139,7 @@ std::optional<PuzzleFind> PuzzleWalker::Next()
     return find;
 }
 
-std::string PuzzleWalker::NothingFoundReason() const
+Message PuzzleWalker::NothingFoundReason() const
 {
     if (!foreignReason_.empty())
         return foreignReason_;
@@ -160,7 +160,7 @@ void PuzzleWalker::Remember(std::size_t index)
         otherReason_ = reasons::WebAddressWithoutPuzzle(static_cast<int>(index) + 1);
 }
 
-std::string PuzzleWalker::OddRowReason(std::size_t index)
+Message PuzzleWalker::OddRowReason(std::size_t index)
 {
     const LineShape& shape = shapes_[index];
     const int line = static_cast<int>(index) + 1;
@@ -267,7 +267,7 @@ std::optional<PuzzleFind> PuzzleWalker::FaultyBlock(std::size_t start, std::size
     return Unreadable(OddRowReason(firstFault));
 }
 
-std::string PuzzleWalker::UnclearBlockReason(std::size_t start, std::size_t end, int rows)
+Message PuzzleWalker::UnclearBlockReason(std::size_t start, std::size_t end, int rows)
 {
     // A row of the wrong length at the edge is the likely fault.
     if (start > sectionStart_ + (sectionOnly_ ? 1 : 0) && shapes_[start - 1].kind == LineKind::OddRow)
@@ -352,7 +352,7 @@ std::optional<PuzzleFind> PuzzleWalker::ReadBlock()
         int rows = 0;
         for (std::size_t index = start; index < end; ++index)
             rows += shapes_[index].kind == LineKind::Row || shapes_[index].kind == LineKind::MaybeRow;
-        std::string reason = UnclearBlockReason(start, end, rows);
+        Message reason = UnclearBlockReason(start, end, rows);
         if (rows >= 3)
             return Unreadable(std::move(reason));
         if (otherReason_.empty())

@@ -3,6 +3,7 @@
 #include "board/puzzle_grid.h"
 #include "files/puzzle_line.h"
 #include "files/text_decoding.h"
+#include "message/message.h"
 
 #include <cstddef>
 #include <deque>
@@ -24,7 +25,7 @@ struct PuzzleSpot {
 struct PuzzleFind {
     bool readable = false;
     PuzzleSpot spot;     // when readable
-    std::string reason;  // when not
+    Message reason;  // when not
 };
 
 // Finds the puzzles of a text, in reading order, by their shape: lines of
@@ -46,7 +47,7 @@ public:
     std::optional<PuzzleFind> Next();
 
     // Why the text holds no puzzle, once Next found nothing at all.
-    std::string NothingFoundReason() const;
+    Message NothingFoundReason() const;
 
 private:
     // The shape of line index, or null past the end of the text or of its
@@ -61,8 +62,8 @@ private:
     bool HasFaults(std::size_t start, std::size_t end);
     std::optional<PuzzleFind> ReadBlock();
     std::optional<PuzzleFind> FaultyBlock(std::size_t start, std::size_t end);
-    std::string UnclearBlockReason(std::size_t start, std::size_t end, int rows);
-    std::string OddRowReason(std::size_t index);
+    Message UnclearBlockReason(std::size_t start, std::size_t end, int rows);
+    Message OddRowReason(std::size_t index);
 
     std::string_view text_;
     LineSplitter splitter_;
@@ -78,6 +79,6 @@ private:
     std::deque<PuzzleFind> pending_;
 
     bool sawSquares_ = false;
-    std::string foreignReason_;
-    std::string otherReason_;
+    Message foreignReason_;
+    Message otherReason_;
 };

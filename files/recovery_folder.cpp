@@ -190,15 +190,18 @@ OwnRecoveryCopy::~OwnRecoveryCopy()
         ::close(lockFd_);
 }
 
-FileResult OwnRecoveryCopy::CannotWrite(const std::string& reason) const
+// These end the sentence "Kadrel cannot keep a recovery copy of this
+// board: %1.", and so start in lower case and have no full stop.
+FileResult OwnRecoveryCopy::CannotWrite(const Message& reason) const
 {
-    return FileResult::Failure("cannot write in " + Quoted(folder_) + ": " + reason);
+    //: %1 is the folder's path, %2 the reason, such as "the disk is full"
+    return FileResult::Failure(KADREL_TEXT("RecoveryCopy", "cannot write in \"%1\": %2").Arg(folder_).Arg(reason));
 }
 
 FileResult OwnRecoveryCopy::Claim()
 {
     if (folder_.empty())
-        return FileResult::Failure("there is no home folder to keep it in");
+        return FileResult::Failure(KADREL_TEXT("RecoveryCopy", "there is no home folder to keep it in"));
     if (const int error = MakeFolders(folder_))
         return CannotWrite(DescribeSystemError(error));
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -229,10 +232,9 @@ FileResult OwnRecoveryCopy::Write(std::string_view bytes, const WriteFaultHook& 
     const FileResult written = WriteFileAtomically(copy_, bytes, fault);
     if (written.ok)
         return written;
-    // The writer's message names the file; the reason is what follows.
-    const std::string head = "Cannot save " + Quoted(copy_) + ": ";
-    if (written.message.compare(0, head.size(), head) == 0 && written.message.back() == '.')
-        return CannotWrite(written.message.substr(head.size(), written.message.size() - head.size() - 1));
+    // The writer's message names the file; the folder is named instead.
+    if (const Message* reason = CannotSaveReason(written.message))
+        return CannotWrite(*reason);
     return CannotWrite(written.message);
 }
 

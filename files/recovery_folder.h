@@ -41,7 +41,7 @@ public:
 
 private:
     FileResult Claim();
-    FileResult CannotWrite(const std::string& reason) const;
+    FileResult CannotWrite(const Message& reason) const;
 
     std::string folder_;
     std::string copy_;

@@ -46,10 +46,10 @@ void RecoveryWriter::Finish()
     changed_.wait(lock, [this] { return !waiting_ && !busy_; });
 }
 
-std::optional<std::string> RecoveryWriter::TakeFailure()
+std::optional<Message> RecoveryWriter::TakeFailure()
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::optional<std::string> failure = std::move(failure_);
+    std::optional<Message> failure = std::move(failure_);
     failure_.reset();
     return failure;
 }

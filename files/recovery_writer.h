@@ -39,7 +39,7 @@ public:
     // Waits until every request so far is done.
     void Finish();
     // Why the first failed write failed, in words, once.
-    std::optional<std::string> TakeFailure();
+    std::optional<Message> TakeFailure();
 
 private:
     enum class Kind { Write, Remove, Release };
@@ -62,6 +62,6 @@ private:
     bool busy_ = false;
     bool stop_ = false;
     bool failed_ = false;
-    std::optional<std::string> failure_;
+    std::optional<Message> failure_;
     std::thread thread_;
 };

@@ -3,37 +3,40 @@
 #include <cerrno>
 #include <cstring>
 
-std::string DescribeSystemError(int error)
+// Each is the end of a sentence such as "Cannot save "PATH": %2.", and so
+// starts in lower case.
+Message DescribeSystemError(int error)
 {
     switch (error) {
     case ENOENT:
-        return "the folder or file does not exist";
+        return KADREL_TEXT("SystemError", "the folder or file does not exist");
     case ENOTDIR:
-        return "a part of the path is not a folder";
+        return KADREL_TEXT("SystemError", "a part of the path is not a folder");
     case EACCES:
     case EPERM:
-        return "you are not allowed to do this there";
+        return KADREL_TEXT("SystemError", "you are not allowed to do this there");
     case EROFS:
-        return "the disk is read-only";
+        return KADREL_TEXT("SystemError", "the disk is read-only");
     case ENOSPC:
-        return "the disk is full";
+        return KADREL_TEXT("SystemError", "the disk is full");
     case EDQUOT:
-        return "your disk quota is used up";
+        return KADREL_TEXT("SystemError", "your disk quota is used up");
     case EISDIR:
-        return "it is a folder, not a file";
+        return KADREL_TEXT("SystemError", "it is a folder, not a file");
     case ENAMETOOLONG:
-        return "the name is too long";
+        return KADREL_TEXT("SystemError", "the name is too long");
     case ELOOP:
-        return "it is a loop of symbolic links";
+        return KADREL_TEXT("SystemError", "it is a loop of symbolic links");
     case EIO:
-        return "the disk reported an input/output error";
+        return KADREL_TEXT("SystemError", "the disk reported an input/output error");
     case EXDEV:
-        return "the file is on another disk than its folder";
+        return KADREL_TEXT("SystemError", "the file is on another disk than its folder");
     default:
         break;
     }
+    // The C library's own words, in its own language.
     std::string text = std::strerror(error);
     if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
         text[0] = static_cast<char>(text[0] - 'A' + 'a');
-    return text;
+    return Message::Verbatim(text);
 }

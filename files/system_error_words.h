@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
+#include "message/message.h"
 
 // Says what a system error number means for someone saving or opening a
 // file, in words that fit after "Cannot save "x": ".
-std::string DescribeSystemError(int error);
+Message DescribeSystemError(int error);

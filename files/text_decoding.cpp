@@ -144,18 +144,24 @@ bool LineSplitter::Next(std::string_view& line)
     return true;
 }
 
-std::string DescribeCharacter(std::string_view character)
+Message DescribeCharacter(std::string_view character)
 {
     const auto first = static_cast<unsigned char>(character[0]);
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", first);
+    //: %1 is the character itself
+    const Message quoted = KADREL_TEXT("PuzzleText", "\"%1\"").Arg(character);
     if (character.size() > 1)
-        return "\"" + std::string(character) + "\"";
+        return quoted;
+    //: %1 is the byte's value, such as 0x07
     if (first < 0x20 || first == 0x7F)
-        return std::string("a control character (") + hex + ")";
+        //: Fills a message about a character of no meaning; %1 is the character's code in hexadecimal, such as 0x07
+        return KADREL_TEXT("PuzzleText", "a control character (%1)").Arg(hex);
     if (first >= 0x80)
-        return std::string("a byte that is not text (") + hex + ")";
+        //: Fills a message about a character of no meaning; %1 is the byte in hexadecimal, such as 0xC3
+        return KADREL_TEXT("PuzzleText", "a byte that is not text (%1)").Arg(hex);
     if (first == '"')
-        return "a double quote";
-    return "\"" + std::string(character) + "\"";
+        //: Names the character " where a message tells of a character of no meaning
+        return KADREL_TEXT("PuzzleText", "a double quote");
+    return quoted;
 }

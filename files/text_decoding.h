@@ -1,5 +1,7 @@
 #pragma once
 
+#include "message/message.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -57,4 +59,4 @@ private:
 
 // A character as a message names it: "x" in quotes, a double quote, a
 // control character or a byte that is not text, with its value.
-std::string DescribeCharacter(std::string_view character);
+Message DescribeCharacter(std::string_view character);

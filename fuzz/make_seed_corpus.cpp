@@ -35,7 +35,7 @@ bool Save(Board& board, const std::string& folder, const char* name)
 {
     const FileResult result = SaveToFile(board, folder + "/" + name);
     if (!result.ok)
-        std::fprintf(stderr, "%s\n", result.message.c_str());
+        std::fprintf(stderr, "%s\n", EnglishText(result.message).c_str());
     return result.ok;
 }
 

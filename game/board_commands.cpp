@@ -109,7 +109,8 @@ bool BoardCommands::OpenPath(const std::string& path)
     const OpenedFile opened = OpenBoardOrPuzzle(board_, path);
     switch (opened.kind) {
     case OpenedFile::Kind::Refused:
-        shell_.ShowError(opened.message, "Open");
+        //: The title of a message about a file that Open refused
+        shell_.ShowError(opened.message, KADREL_TEXT("BoardCommands", "Open"));
         return false;
     case OpenedFile::Kind::Puzzle:
         if (!opened.collection) {
@@ -188,25 +189,33 @@ void BoardCommands::StartPuzzleOfFile(const std::string& path, const PuzzleGrid&
 
 void BoardCommands::OnPaste()
 {
-    PastePuzzle(shell_.ClipboardText(), "Paste", "The clipboard");
+    //: The title of a message about a pasted text that is no puzzle
+    PastePuzzle(shell_.ClipboardText(), KADREL_TEXT("BoardCommands", "Paste"),
+                KADREL_TEXT("BoardCommands", "The clipboard holds no text."),
+                //: %1 says why the text is no puzzle
+                KADREL_TEXT("BoardCommands", "The clipboard holds no puzzle. %1"));
 }
 
 void BoardCommands::OnDropText(const std::string& text)
 {
-    PastePuzzle(text, "Drop", "The dropped text");
+    //: The title of a message about a text dropped on the window that is no puzzle
+    PastePuzzle(text, KADREL_TEXT("BoardCommands", "Drop"), KADREL_TEXT("BoardCommands", "The dropped text holds no text."),
+                //: %1 says why the text is no puzzle
+                KADREL_TEXT("BoardCommands", "The dropped text holds no puzzle. %1"));
 }
 
 // The text is read before the prompt, so a player is never asked to save
 // for a paste that then comes to nothing.
-void BoardCommands::PastePuzzle(const std::string& text, const std::string& caption, const std::string& source)
+void BoardCommands::PastePuzzle(const std::string& text, const Message& caption, const Message& noText,
+                                const Message& noPuzzle)
 {
     if (text.empty()) {
-        shell_.ShowMessage(source + " holds no text.", caption);
+        shell_.ShowMessage(noText, caption);
         return;
     }
     const PuzzleTextResult puzzle = ParsePuzzleText(text);
     if (!puzzle.ok) {
-        shell_.ShowMessage(source + " holds no puzzle. " + puzzle.message, caption);
+        shell_.ShowMessage(Message(noPuzzle).Arg(puzzle.message), caption);
         return;
     }
     if (!QuerySaveChanges())
@@ -263,9 +272,11 @@ std::optional<std::string> BoardCommands::ChooseSavePathOutsideBook()
         places_.NoteChosen(*path);
         if (!places_.IsInBook(*path))
             return path;
-        shell_.ShowMessage("The Puzzle Book cannot be changed, so no board is saved in it.\n"
-                           "Please choose another name, in a folder of your own.",
-                           "Save As");
+        //: The title of the message that the Puzzle Book cannot be saved in
+        const Message title = KADREL_TEXT("BoardCommands", "Save As");
+        shell_.ShowMessage(KADREL_TEXT("BoardCommands", "The Puzzle Book cannot be changed, so no board is saved in "
+                                                        "it.\nPlease choose another name, in a folder of your own."),
+                           title);
         start = places_.SaveStartInstead(*path);
     }
 }
@@ -288,7 +299,8 @@ bool BoardCommands::SaveTo(const std::string& path)
         result = SaveToFile(board_, path);
     }
     if (!result.ok) {
-        shell_.ShowError(result.message, "Save");
+        //: The title of a message that the board could not be saved
+        shell_.ShowError(result.message, KADREL_TEXT("BoardCommands", "Save"));
         return false;
     }
     places_.NoteSaved(path);

@@ -4,6 +4,7 @@
 #include "board/puzzle_grid.h"
 #include "files/chosen_puzzles.h"
 #include "logic/rating.h"
+#include "message/message.h"
 
 #include <cstdint>
 #include <optional>
@@ -102,8 +103,10 @@ private:
     // The name Save As offers a board that has no file name: that of the
     // puzzle file it was started from, while the board holds its givens.
     std::string SuggestedName() const;
-    // source names where the text came from, for the message that refuses it.
-    void PastePuzzle(const std::string& text, const std::string& caption, const std::string& source);
+    // The messages say, for where the text came from, that it holds no
+    // text, or no puzzle (%1: why).
+    void PastePuzzle(const std::string& text, const Message& caption, const Message& noText,
+                     const Message& noPuzzle);
     bool SaveTo(const std::string& path);
     std::optional<std::string> ChooseSavePathOutsideBook();
 

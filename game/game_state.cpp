@@ -9,19 +9,15 @@ namespace {
 
 constexpr uint32_t kTickMs = 100;
 
-std::string Format(const char* format, unsigned a, unsigned b)
-{
-    char text[96];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-
 }  // namespace
 
-std::string GameState::ClockText(uint32_t ms)
+Message GameState::ClockText(uint32_t ms)
 {
     const uint32_t seconds = ms / 1000;
-    return Format("Playing - %u:%02u", seconds / 60, seconds % 60);
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%u:%02u", seconds / 60, seconds % 60);
+    //: The first part of the status bar while playing; %1 is the time, minutes:seconds
+    return KADREL_TEXT("GameState", "Playing - %1").Arg(clock);
 }
 
 void GameState::SwitchMode(BoardMode mode)
@@ -35,20 +31,23 @@ void GameState::SwitchMode(BoardMode mode)
 
     switch (mode) {
     case BoardMode::Setup:
-        shell_.SetStatusText(0, "Setup");
-        shell_.SetStatusText(1, "Left-click to select, Right-click to remove");
+        //: The mode, in the status bar's narrow left part: the mode in which the givens are typed
+        shell_.SetStatusText(0, KADREL_TEXT("GameState", "Setup"));
+        shell_.SetStatusText(1, KADREL_TEXT("GameState", "Left-click to select, Right-click to remove"));
         break;
     case BoardMode::Playing:
         shell_.SetStatusText(0, ClockText(board_.GetTime()));
-        shell_.SetStatusText(1, "Left-click to select, Right-click to toggle");
+        shell_.SetStatusText(1, KADREL_TEXT("GameState", "Left-click to select, Right-click to toggle"));
         break;
     case BoardMode::Paused:
-        shell_.SetStatusText(0, "Paused");
-        shell_.SetStatusText(1, "Press Play to Continue");
+        //: The mode, in the status bar's narrow left part: the clock is stopped and the board hidden
+        shell_.SetStatusText(0, KADREL_TEXT("GameState", "Paused"));
+        shell_.SetStatusText(1, KADREL_TEXT("GameState", "Press Play to Continue"));
         break;
     case BoardMode::Complete:
-        shell_.SetStatusText(0, "Complete");
-        shell_.SetStatusText(1, "Press setup to setup a new board");
+        //: The mode, in the status bar's narrow left part: the puzzle is solved
+        shell_.SetStatusText(0, KADREL_TEXT("GameState", "Complete"));
+        shell_.SetStatusText(1, KADREL_TEXT("GameState", "Press setup to setup a new board"));
         break;
     default:  // only a damaged file carries another value; Play leads back out
         break;
@@ -90,7 +89,14 @@ void GameState::OnBoardSolved()
 {
     SwitchMode(BoardMode::Complete);
     const uint32_t seconds = board_.GetTime() / 1000;
-    shell_.ShowMessage(Format("You solved it in %u minutes and %u seconds!", seconds / 60, seconds % 60), "Done");
+    //: Fills the %1 of 'You solved it in %1 and %2!'; %n is the number of minutes
+    const Message minutes = KADREL_TEXT_N("GameState", "%n minutes").Count(static_cast<int>(seconds / 60));
+    //: Fills the %2 of 'You solved it in %1 and %2!'; %n is the number of seconds
+    const Message secondsWords = KADREL_TEXT_N("GameState", "%n seconds").Count(static_cast<int>(seconds % 60));
+    //: The title of the message that the puzzle is solved
+    const Message title = KADREL_TEXT("GameState", "Done");
+    //: %1 is a number of minutes, %2 of seconds, each with its word
+    shell_.ShowMessage(KADREL_TEXT("GameState", "You solved it in %1 and %2!").Arg(minutes).Arg(secondsWords), title);
 }
 
 void GameState::OnModeSetup()

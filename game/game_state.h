@@ -1,9 +1,9 @@
 #pragma once
 
 #include "board/board.h"
+#include "message/message.h"
 
 #include <cstdint>
-#include <string>
 
 class Shell;
 
@@ -33,7 +33,7 @@ public:
     void KeepHistoryAtNextPlay() { keepHistoryAtNextPlay_ = true; }
 
     // "Playing - m:ss", minutes not capped at 59.
-    static std::string ClockText(uint32_t ms);
+    static Message ClockText(uint32_t ms);
 
 private:
     Board& board_;

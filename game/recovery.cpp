@@ -6,6 +6,7 @@
 #include "files/file_result.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -13,15 +14,15 @@ namespace {
 // While the clock runs, its time alone is written once a second.
 constexpr uint32_t kClockStepMs = 1000;
 
-const char* UnreadableReason(RecoveryCopyReading::Outcome outcome)
+Message UnreadableReason(RecoveryCopyReading::Outcome outcome)
 {
     switch (outcome) {
     case RecoveryCopyReading::Outcome::CutOff:
-        return "it was cut off";
+        return KADREL_TEXT("Recovery", "it was cut off");
     case RecoveryCopyReading::Outcome::Newer:
-        return "it was written by a newer version of Kadrel";
+        return KADREL_TEXT("Recovery", "it was written by a newer version of Kadrel");
     default:
-        return "it is damaged";
+        return KADREL_TEXT("Recovery", "it is damaged");
     }
 }
 
@@ -68,9 +69,23 @@ void Recovery::RefuseUnreadable(LeftRecoveryCopy& copy, RecoveryCopyReading::Out
 {
     const std::string path = copy.Path();
     const std::string aside = copy.MoveAside();
-    shell_.ShowError("The recovery copy " + Quoted(path) + " cannot be restored: " + UnreadableReason(outcome) +
-                         (aside.empty() ? "." : "; it was moved aside to " + Quoted(aside) + "."),
-                     "Restore");
+    //: The title of a message about a recovery copy that could not be restored
+    const Message caption = KADREL_TEXT("Recovery", "Restore");
+    if (aside.empty()) {
+        //: %1 is the copy's path, %2 the reason, such as "it is damaged"
+        shell_.ShowError(KADREL_TEXT("Recovery", "The recovery copy \"%1\" cannot be restored: %2.")
+                             .Arg(path)
+                             .Arg(UnreadableReason(outcome)),
+                         caption);
+        return;
+    }
+    //: %1 is the copy's path, %2 the reason, such as "it is damaged", %3 the path it was moved to
+    shell_.ShowError(KADREL_TEXT("Recovery", "The recovery copy \"%1\" cannot be restored: %2; it was moved aside "
+                                             "to \"%3\".")
+                         .Arg(path)
+                         .Arg(UnreadableReason(outcome))
+                         .Arg(aside),
+                     caption);
 }
 
 // A board that was Playing comes back Paused: the clock must not run for
@@ -97,13 +112,15 @@ void Recovery::Sync(uint32_t timeStepMs, bool report)
 {
     if (ended_ || disabled_)
         return;
-    if (std::optional<std::string> failure = writer_.TakeFailure()) {
+    if (std::optional<Message> failure = writer_.TakeFailure()) {
         // Set first: the message's own event loop may bring us back here.
         disabled_ = true;
         if (report)
-            shell_.ShowError("Kadrel cannot keep a recovery copy of this board: " + *failure +
-                                 ". The board works as before; save it to keep your changes.",
-                             "Recovery Copy");
+            //: %1 is the reason, such as "cannot write in "/home/ann/.local/state/kadrel": the disk is full"
+            shell_.ShowError(KADREL_TEXT("Recovery", "Kadrel cannot keep a recovery copy of this board: %1. The board "
+                                                     "works as before; save it to keep your changes.")
+                                 .Arg(*failure),
+                             KADREL_TEXT("Recovery", "Recovery Copy"));
         return;
     }
     if (!board_.IsModified()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/givens_check.h"
+#include "message/message.h"
 
 #include <cstddef>
 #include <optional>
@@ -34,18 +35,19 @@ public:
 
     virtual ~Shell() = default;
 
-    virtual void SetStatusText(int part, const std::string& text) = 0;
+    // Texts come as messages, which the shell shows in the user's language.
+    virtual void SetStatusText(int part, const Message& text) = 0;
     // The clock's tick: the first part's text, without telling a screen reader.
-    virtual void SetClockText(const std::string& text) { SetStatusText(0, text); }
+    virtual void SetClockText(const Message& text) { SetStatusText(0, text); }
     virtual void PressButton(int commandId, bool pressed) = 0;
     virtual void EnableButton(int commandId, bool enabled) = 0;
     // Greys or enables an item of the Board menu.
     virtual void EnableMenuItem(int commandId, bool enabled) = 0;
 
     // A warning box with an OK button; returns when the user has closed it.
-    virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
+    virtual void ShowMessage(const Message& text, const Message& caption) = 0;
     // The same for something that failed.
-    virtual void ShowError(const std::string& text, const std::string& caption) = 0;
+    virtual void ShowError(const Message& text, const Message& caption) = 0;
     // "Shall I save this board first": Yes, No or Cancel (Escape and closing the box too).
     virtual SaveAnswer AskSaveChanges() = 0;
     // "Kadrel ended while a board had changes that were not saved. Shall I

@@ -4,6 +4,9 @@
 KADREL_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev
+  # Translations: lupdate and lrelease with their CMake functions, Qt's own
+  # translations of its dialogs, and gettext for the desktop entry's.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation libxcb1-dev
   qqwing  # the puzzle book's test solves and rates the book again with it

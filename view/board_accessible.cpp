@@ -4,7 +4,9 @@
 #include "view/board_window.h"
 #include "view/square_accessible.h"
 #include "view/square_words.h"
+#include "message/translated_text.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <utility>
@@ -56,7 +58,7 @@ QRect BoardAccessible::SquareRect(int square) const
 QString BoardAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return QStringLiteral("Board");
+        return QCoreApplication::translate("BoardAccessible", "Board");
     return QAccessibleWidget::text(t);
 }
 
@@ -134,7 +136,7 @@ void NotifyKeyboardSquareChanged(BoardWindow* window, const SquareChange& change
                                  const AccessibleAnnouncer& announcer)
 {
     if (BoardAccessible* board = AccessibleOf(window, announcer)) {
-        QAccessibleEvent event(board->RenewSquare(change.square, QString::fromStdString(change.before)),
+        QAccessibleEvent event(board->RenewSquare(change.square, TranslatedText(change.before)),
                                QAccessible::Focus);
         Announce(announcer, &event);
     }

@@ -23,7 +23,7 @@ struct SheetSlot {
 struct SheetPuzzle {
     PuzzleGrid givens{};
     PuzzleGrid solution{};  // drawn on a solutions page
-    std::string caption;    // Latin-1, as the canvas draws text
+    std::string caption;    // UTF-8, as the canvas draws text
 };
 
 // Page shapes: 1 alone, 2 one above the other, 4 in two columns of two, 6

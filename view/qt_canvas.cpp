@@ -168,14 +168,14 @@ TextSize QtCanvas::TextExtent(const std::string& text)
         return {advance, metrics.height()};
     }
     const QFontMetrics metrics(font.font, painter_.device());
-    return {metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<int>(text.size()))),
+    return {metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size()))),
             metrics.height()};
 }
 
 void QtCanvas::TextOut(int x, int y, const std::string& text)
 {
     Item& font = *Find(font_);
-    const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    const QString string = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
     const bool fast = textPath_ == TextPath::Fast;
     std::optional<QFontMetrics> direct;
     const QFontMetrics& metrics = fast ? Metrics(font) : direct.emplace(font.font, painter_.device());

@@ -3,12 +3,15 @@
 #include "view/board_accessible.h"
 #include "view/board_window.h"
 #include "view/square_words.h"
+#include "message/translated_text.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
 
+// The actions' names, which stay as they are in every language.
 QString PlaceAction(int digit)
 {
     return QStringLiteral("Place %1").arg(digit);
@@ -50,7 +53,7 @@ QString SquareAccessible::text(QAccessible::Text t) const
     if (retiredReading_)
         return *retiredReading_;
     const Board& board = window_->GetBoard();
-    return QString::fromStdString(SquareReading(CellAt(board, square_), board.GetMode(), square_));
+    return TranslatedText(SquareReading(CellAt(board, square_), board.GetMode(), square_));
 }
 
 QRect SquareAccessible::rect() const
@@ -107,6 +110,27 @@ void SquareAccessible::doAction(const QString& actionName)
     }
     if (actionName == EmptyAction())
         window_->ActOnSquare(square_, BoardKey::Typed('.'));
+}
+
+QString SquareAccessible::localizedActionName(const QString& actionName) const
+{
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (actionName == PlaceAction(digit))
+            //: What a screen reader offers to do to a square: %1 is a digit, 1 to 9
+            return QCoreApplication::translate("SquareAccessible", "Place %1").arg(digit);
+        if (actionName == ToggleAction(digit))
+            //: What a screen reader offers to do to a square: hide the candidate %1, a digit, or show it again
+            return QCoreApplication::translate("SquareAccessible", "Hide or show %1").arg(digit);
+    }
+    if (actionName == EmptyAction())
+        //: What a screen reader offers to do to a square: take its digit away
+        return QCoreApplication::translate("SquareAccessible", "Empty the square");
+    return QAccessibleActionInterface::localizedActionName(actionName);
+}
+
+QString SquareAccessible::localizedActionDescription(const QString& actionName) const
+{
+    return localizedActionName(actionName);
 }
 
 QStringList SquareAccessible::keyBindingsForAction(const QString& actionName) const

@@ -41,6 +41,10 @@ public:
 
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
+    // The names stay English, as scripts call them; a screen reader says
+    // these words in the user's language.
+    QString localizedActionName(const QString& actionName) const override;
+    QString localizedActionDescription(const QString& actionName) const override;
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:

@@ -22,7 +22,7 @@ std::vector<SquareChange> SquareChangeTracker::Update(const Board& board)
         if (signature == signatures_[square])
             continue;
         signatures_[square] = signature;
-        std::string after = SquareReading(cell, mode, square);
+        Message after = SquareReading(cell, mode, square);
         changes.push_back({square, std::move(words_[square]), after});
         words_[square] = std::move(after);
     }

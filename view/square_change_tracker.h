@@ -1,18 +1,18 @@
 #pragma once
 
 #include "board/board.h"
+#include "message/message.h"
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 // A square that reads differently now: what a screen reader heard of it
 // before and hears now (SquareReading).
 struct SquareChange {
     int square;
-    std::string before;
-    std::string after;
+    Message before;
+    Message after;
 };
 
 // Remembers what each square said and tells which squares read differently
@@ -23,9 +23,9 @@ public:
     explicit SquareChangeTracker(const Board& board);
 
     std::vector<SquareChange> Update(const Board& board);
-    const std::string& Words(int square) const { return words_[square]; }  // the reading
+    const Message& Words(int square) const { return words_[square]; }  // the reading
 
 private:
     std::array<uint32_t, 81> signatures_{};
-    std::array<std::string, 81> words_;
+    std::array<Message, 81> words_;
 };

@@ -8,36 +8,42 @@ constexpr uint32_t kHiddenSignature = 1u << 31;  // no digit or candidate set re
 
 }  // namespace
 
-std::string DescribeSquare(const Cell& cell, BoardMode mode)
+Message DescribeSquare(const Cell& cell, BoardMode mode)
 {
     if (mode == BoardMode::Paused)
-        return "hidden";
+        //: What a screen reader says of a square while the game is paused and the board hidden
+        return KADREL_TEXT("SquareWords", "hidden");
     if (cell.selected != 0) {
-        std::string words(1, static_cast<char>('0' + cell.selected));
-        return cell.given != 0 ? words + ", given" : words;
+        const std::string digit(1, static_cast<char>('0' + cell.selected));
+        //: %1 is the square's digit
+        return cell.given != 0 ? KADREL_TEXT("SquareWords", "%1, given").Arg(digit) : Message::Verbatim(digit);
     }
-    std::string words = "empty, candidates";
-    bool any = false;
+    std::string digits;
     for (int c = 0; c < 9; ++c) {
         if (cell.visible[c] == 0)
             continue;
-        words += ' ';
-        words += static_cast<char>('1' + c);
-        any = true;
+        if (!digits.empty())
+            digits += ' ';
+        digits += static_cast<char>('1' + c);
     }
-    return any ? words : "empty, no candidates";
+    if (digits.empty())
+        return KADREL_TEXT("SquareWords", "empty, no candidates");
+    //: %1 is the candidates, digits separated by spaces, such as "2 5 7"
+    return KADREL_TEXT("SquareWords", "empty, candidates %1").Arg(digits);
 }
 
-std::string SquareName(int square)
+Message SquareName(int square)
 {
-    return "Row " + std::to_string(square / 9 + 1) + ", column " + std::to_string(square % 9 + 1);
+    //: What a screen reader says of a square: %1 is its row, %2 its column, each 1 to 9
+    return KADREL_TEXT("SquareWords", "Row %1, column %2").Arg(square / 9 + 1).Arg(square % 9 + 1);
 }
 
-std::string SquareReading(const Cell& cell, BoardMode mode, int square)
+Message SquareReading(const Cell& cell, BoardMode mode, int square)
 {
     if (mode == BoardMode::Paused)
-        return "Paused, the board is hidden";
-    return SquareName(square) + ", " + DescribeSquare(cell, mode);
+        return KADREL_TEXT("SquareWords", "Paused, the board is hidden");
+    //: %1 is the square's place, such as "Row 4, column 6", %2 what it shows, such as "empty, candidates 2 5 7"
+    return KADREL_TEXT("SquareWords", "%1, %2").Arg(SquareName(square)).Arg(DescribeSquare(cell, mode));
 }
 
 int KeyboardSquare(const Board& board)

@@ -2,22 +2,22 @@
 
 #include "board/board.h"
 #include "board/cell.h"
+#include "message/message.h"
 
 #include <cstdint>
-#include <string>
 
 // What a square shows, in words, for a screen reader: "5, given", "5",
 // "empty, candidates 1 4 9", "empty, no candidates", or "hidden" for every
 // square of a paused board. Squares are counted 0-80 in reading order.
-std::string DescribeSquare(const Cell& cell, BoardMode mode);
+Message DescribeSquare(const Cell& cell, BoardMode mode);
 
 // "Row 3, column 7": a square's place, counted from 1.
-std::string SquareName(int square);
+Message SquareName(int square);
 
 // What a screen reader says of a square: its place, then what it shows
 // ("Row 4, column 6, empty, candidates 2 5 7"). A paused board hides where
 // the player was as well: every square says "Paused, the board is hidden".
-std::string SquareReading(const Cell& cell, BoardMode mode, int square);
+Message SquareReading(const Cell& cell, BoardMode mode, int square);
 
 // The keyboard square (the Board's last-mouse square) in reading order.
 int KeyboardSquare(const Board& board);

@@ -318,25 +318,25 @@ TEST(CommandLineTest, ErrorsAreOneLine)
 {
     for (const ParseCase& c : kParseCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ParseCommandLine(c.arguments).error.find('\n'), std::string::npos);
+        EXPECT_EQ(EnglishText(ParseCommandLine(c.arguments).error).find('\n'), std::string::npos);
     }
     for (const PuzzleCase& c : kPuzzleCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ParseCommandLine(c.arguments).error.find('\n'), std::string::npos);
+        EXPECT_EQ(EnglishText(ParseCommandLine(c.arguments).error).find('\n'), std::string::npos);
     }
     for (const TextCase& c : kTextCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ParseCommandLine(c.arguments).error.find('\n'), std::string::npos);
+        EXPECT_EQ(EnglishText(ParseCommandLine(c.arguments).error).find('\n'), std::string::npos);
     }
     for (const PrintCase& c : kPrintCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ParseCommandLine(c.arguments).error.find('\n'), std::string::npos);
+        EXPECT_EQ(EnglishText(ParseCommandLine(c.arguments).error).find('\n'), std::string::npos);
     }
 }
 
 TEST(CommandLineTest, UsageNamesEveryOption)
 {
-    const std::string usage = UsageText();
+    const std::string usage = EnglishText(UsageText());
     EXPECT_EQ(usage.rfind("Usage: kadrel [FILE [--index N]]\n", 0), 0u);
     for (const char* option : {"--help", "-h", "--version", "--puzzle LEVEL", "--text FILE", kLevels, "--steps FILE", "--rate FILE...",
                                "--generate N", "--level LEVEL", "--seed S", "--index N", "--puzzle-code CODE",

@@ -81,6 +81,38 @@ TEST(HelpFilePath, IsBesideTheProgramWhereTheBuildPutTheFile)
     QDir::setCurrent(before);
 }
 
+TEST(HelpFilePath, TakesTheHelpOfTheLanguageOrElseTheEnglish)
+{
+    QTemporaryDir program;
+    for (const char* folder : {"help/de", "help/pt", "help/fr"})
+        ASSERT_TRUE(QDir(program.path()).mkpath(QLatin1String(folder)));
+    for (const char* file : {"KADREL.HLP", "help/de/KADREL.HLP", "help/pt/KADREL.HLP"}) {
+        QFile help(program.filePath(QLatin1String(file)));
+        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        const char* language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "KADREL.HLP"},
+        {"de", "help/de/KADREL.HLP"},
+        {"ja", "KADREL.HLP"},             // no Japanese help yet
+        {"fr", "KADREL.HLP"},             // a folder without the file
+        {"pt_BR", "help/pt/KADREL.HLP"},  // the language's help serves its countries
+        {"zh_CN", "KADREL.HLP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(HelpFilePath(program.path(), QLatin1String(c.language)),
+                  program.filePath(QLatin1String(c.expected)));
+    }
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("help/pt_BR")));
+    QFile brazil(program.filePath(QStringLiteral("help/pt_BR/KADREL.HLP")));
+    ASSERT_TRUE(brazil.open(QIODevice::WriteOnly));
+    EXPECT_EQ(HelpFilePath(program.path(), QStringLiteral("pt_BR")), brazil.fileName()) << "the country's own first";
+}
+
 TEST_F(HelpViewerTest, OpensAtEachTopicWithItsHeadingOnTop)
 {
     struct Case {

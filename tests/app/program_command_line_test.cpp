@@ -32,7 +32,7 @@ struct ProgramCase {
     std::string standardError;
 };
 
-const std::string kUsage = UsageText();
+const std::string kUsage = EnglishText(UsageText());
 
 const std::vector<ProgramCase> kProgramCases = {
     {"help", {"--help"}, 0, kUsage, ""},

@@ -52,6 +52,12 @@ EXPECTED_FILES = [
 ]
 
 
+def listed_languages(path):
+    """The languages of a LINGUAS-like list: one a line, # for comments."""
+    with open(path, encoding="utf-8") as listing:
+        return [line.strip() for line in listing if line.strip() and not line.startswith("#")]
+
+
 def png_size(path):
     with open(path, "rb") as png:
         header = png.read(24)
@@ -202,6 +208,40 @@ class InstalledTreeTest(unittest.TestCase):
                 group = entry[f"Desktop Action {action}"]
                 self.assertEqual(group["Name"], f"New {level.capitalize()} Puzzle")
                 self.assertEqual(group["Exec"], f"kadrel --puzzle {level}")
+
+    def test_translations_are_installed_where_the_program_finds_them(self):
+        folder = self.installed.path("share/kadrel/translations")
+        self.assertEqual(os.path.realpath(os.path.join(self.installed.path("lib/kadrel"), "..", "..", "share",
+                                                       "kadrel", "translations")),
+                         os.path.realpath(folder))
+        for language in listed_languages(os.path.join(SOURCE_DIR, "translations", "LANGUAGES")):
+            with self.subTest(language):
+                self.assertTrue(os.path.isfile(os.path.join(folder, f"kadrel_{language}.qm")))
+        help_folder = os.path.join(SOURCE_DIR, "app", "help")
+        for language in sorted(os.listdir(help_folder)):
+            if os.path.isfile(os.path.join(help_folder, language, "KADREL.HLP")):
+                with self.subTest(help=language):
+                    self.assertTrue(os.path.isfile(self.installed.path(f"lib/kadrel/help/{language}/KADREL.HLP")))
+
+    def test_desktop_files_carry_each_language_of_their_po_files(self):
+        with open(self.installed.path("share/applications/org.example.kadrel.desktop"), encoding="utf-8") as entry:
+            desktop = entry.read()
+        with open(self.installed.path("share/metainfo/org.example.kadrel.metainfo.xml"), encoding="utf-8") as data:
+            metainfo = data.read()
+        languages = listed_languages(os.path.join(SOURCE_DIR, "desktop", "po", "LINGUAS"))
+        for language in languages:
+            with self.subTest(language):
+                self.assertIn(f"\nComment[{language}]=", desktop)
+                self.assertIn(f'<summary xml:lang="{language}">', metainfo)
+        if not languages:
+            # The English files are the templates, and nothing is added to them.
+            for installed, source in [("share/applications/org.example.kadrel.desktop", "org.example.kadrel.desktop"),
+                                      ("share/metainfo/org.example.kadrel.metainfo.xml",
+                                       "org.example.kadrel.metainfo.xml"),
+                                      ("share/mime/packages/kadrel.xml", "kadrel.xml")]:
+                with self.subTest(installed):
+                    self.assertTrue(filecmp.cmp(self.installed.path(installed),
+                                                os.path.join(SOURCE_DIR, "desktop", source), shallow=False))
 
     def test_puzzle_book_is_installed_where_the_program_finds_it(self):
         book = self.installed.path("share/kadrel/puzzles")

@@ -36,7 +36,7 @@ class PackageTest(unittest.TestCase):
         return run(["dpkg-deb", "--field", self.package, name]).stdout.strip()
 
     def test_fields(self):
-        cases = [("Package", "kadrel"), ("Version", "1.00"), ("Recommends", "fonts-liberation")]
+        cases = [("Package", "kadrel"), ("Version", "1.00"), ("Recommends", "fonts-liberation, qt6-translations-l10n")]
         for name, value in cases:
             with self.subTest(name):
                 self.assertEqual(self.field(name), value)
@@ -51,12 +51,14 @@ class PackageTest(unittest.TestCase):
         depends = [entry.split()[0] for entry in self.field("Depends").split(", ")]
         self.assertIn("qt6-wayland", depends)
 
-    def test_holds_the_debian_documents_the_program_and_the_puzzle_book(self):
+    def test_holds_the_debian_documents_the_program_the_puzzle_book_and_translations(self):
         listing = run(["dpkg-deb", "--contents", self.package]).stdout
         for path in ["./usr/share/doc/kadrel/copyright", "./usr/share/doc/kadrel/changelog.gz",
                      "./usr/lib/kadrel/kadrel", "./usr/bin/kadrel -> ../lib/kadrel/kadrel",
                      "./usr/share/kadrel/puzzles/simple/simple-01.sdk",
-                     "./usr/share/kadrel/puzzles/expert/expert-50.sdk"]:
+                     "./usr/share/kadrel/puzzles/expert/expert-50.sdk",
+                     "./usr/share/kadrel/translations/kadrel_de.qm",
+                     "./usr/share/kadrel/translations/kadrel_zh_CN.qm"]:
             with self.subTest(path):
                 self.assertIn(path, listing)
 

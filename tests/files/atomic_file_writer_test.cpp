@@ -39,7 +39,7 @@ TEST_F(AtomicFileWriterTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary)
                 return s == step ? error : 0;
             });
             EXPECT_FALSE(result.ok);
-            EXPECT_EQ(result.message.rfind("Cannot save \"" + path + "\": ", 0), 0u) << result.message;
+            EXPECT_EQ(EnglishText(result.message).rfind("Cannot save \"" + path + "\": ", 0), 0u) << result.message;
             EXPECT_EQ(ran.size(), static_cast<std::size_t>(failing + 1));
             EXPECT_EQ(ReadBytes(path), kOld);
             EXPECT_EQ(PermissionsOf(path), 0640u);
@@ -127,7 +127,7 @@ TEST_F(AtomicFileWriterTest, AReplacedFileKeepsItsPermissionsAndAReadOnlyOneIsKe
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
         const SavingRun run = RunAsSavingUser(c.user, folder.Path(), path, [&] {
             const FileResult result = WriteFileAtomically(path, kNew);
-            return result.ok ? std::string("saved") : result.message;
+            return result.ok ? std::string("saved") : EnglishText(result.message);
         });
         if (NotRunHere(run, name))
             continue;

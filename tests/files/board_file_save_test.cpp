@@ -203,7 +203,7 @@ TEST_F(BoardFileSaveTest, AFailedSaveIsReportedAndChangesNothing)
         ASSERT_TRUE(board.IsModified());
         const std::string before = DescribeBoard(board);
         const SavingRun run = RunAsSavingUser(c.user, folder.Path(), path, [&] {
-            return SaveToFile(board, path).message + "\n" + DescribeBoard(board);
+            return EnglishText(SaveToFile(board, path).message) + "\n" + DescribeBoard(board);
         });
         if (NotRunHere(run, c.name))
             continue;

@@ -285,7 +285,7 @@ TEST_F(ProfileFileTest, RefusedWritesAreReportedAndChangeNothing)
             ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
         }
         const SavingRun run = RunAsSavingUser(c.user, folder.Path(), path, [&] {
-            return WriteProfileString(path, c.section, c.key, c.value).message;
+            return EnglishText(WriteProfileString(path, c.section, c.key, c.value).message);
         });
         if (NotRunHere(run, c.name))
             continue;

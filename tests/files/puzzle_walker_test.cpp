@@ -26,7 +26,7 @@ std::vector<std::string> Walk(const std::string& text)
     std::vector<std::string> met;
     while (const std::optional<PuzzleFind> find = walker.Next()) {
         if (!find->readable) {
-            met.push_back("unreadable: " + find->reason);
+            met.push_back("unreadable: " + EnglishText(find->reason));
             continue;
         }
         met.push_back("lines " + std::to_string(find->spot.firstLine) + "-" + std::to_string(find->spot.lastLine) +

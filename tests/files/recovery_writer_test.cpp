@@ -68,7 +68,7 @@ TEST_F(RecoveryWriterTest, AFailedWriteIsToldOnceAndStopsTheWritesButNotTheRemov
     writer.Write("fails");
     writer.Finish();
     EXPECT_EQ(wakes, 1);
-    const std::optional<std::string> failure = writer.TakeFailure();
+    const std::optional<Message> failure = writer.TakeFailure();
     ASSERT_TRUE(failure);
     EXPECT_EQ(*failure, "cannot write in \"" + Folder() + "\": the disk reported an input/output error");
     EXPECT_FALSE(writer.TakeFailure());

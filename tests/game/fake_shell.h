@@ -22,10 +22,11 @@
 // buttons and menu items, the clock, the clipboard) is kept for easy checks.
 class FakeShell : public Shell {
 public:
-    void SetStatusText(int part, const std::string& text) override
+    // Texts are recorded in English.
+    void SetStatusText(int part, const Message& text) override
     {
-        calls.push_back("status " + std::to_string(part) + " " + text);
-        status[part] = text;
+        calls.push_back("status " + std::to_string(part) + " " + EnglishText(text));
+        status[part] = EnglishText(text);
     }
     void PressButton(int commandId, bool isPressed) override
     {
@@ -42,13 +43,13 @@ public:
         calls.push_back("menu " + std::to_string(commandId) + (isEnabled ? " 1" : " 0"));
         menuEnabled[commandId] = isEnabled;
     }
-    void ShowMessage(const std::string& text, const std::string& caption) override
+    void ShowMessage(const Message& text, const Message& caption) override
     {
-        calls.push_back("message " + caption + ": " + text);
+        calls.push_back("message " + EnglishText(caption) + ": " + EnglishText(text));
     }
-    void ShowError(const std::string& text, const std::string& caption) override
+    void ShowError(const Message& text, const Message& caption) override
     {
-        calls.push_back("error " + caption + ": " + text);
+        calls.push_back("error " + EnglishText(caption) + ": " + EnglishText(text));
     }
     SaveAnswer AskSaveChanges() override
     {
