@@ -191,6 +191,32 @@ std::string Help(const char* language)
     return program.readAllStandardOutput().toStdString();
 }
 
+// Columns a terminal gives the text: two for the wide letters of Chinese,
+// Japanese and Korean, one for any other.
+int TerminalColumns(const QString& line)
+{
+    int columns = 0;
+    for (const char32_t letter : line.toUcs4()) {
+        const bool wide = (letter >= 0x1100 && letter <= 0x115F) || (letter >= 0x2E80 && letter <= 0xA4CF) ||
+                          (letter >= 0xAC00 && letter <= 0xD7A3) || (letter >= 0xF900 && letter <= 0xFAFF) ||
+                          (letter >= 0xFE30 && letter <= 0xFE4F) || (letter >= 0xFF00 && letter <= 0xFF60) ||
+                          (letter >= 0xFFE0 && letter <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+// --help is read in a terminal of 80 columns, so no line wraps there.
+TEST_P(CompleteLanguage, HelpOnTheCommandLineFitsEightyColumns)
+{
+    const std::string help = Help(GetParam().c_str());
+    ASSERT_FALSE(help.empty());
+    for (const QString& line : QString::fromStdString(help).split(QLatin1Char('\n'))) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_LE(TerminalColumns(line), 79);
+    }
+}
+
 TEST(GermanTest, HelpOnTheCommandLineIsGerman)
 {
     if (!GermanIsComplete())
