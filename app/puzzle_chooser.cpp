@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString Count(std::size_t n)
@@ -71,6 +73,9 @@ PuzzleChooser::PuzzleChooser(PuzzleCollection& collection, const QString& fileNa
     columns->resizeSection(PuzzleListModel::GivensColumn, digit * 7);
     columns->resizeSection(PuzzleListModel::LevelColumn, digit * 16);
     columns->resizeSection(PuzzleListModel::TechniqueColumn, digit * 30);
+    // A heading of another language may be longer than the column's contents.
+    for (int column = 0; column < columns->count(); ++column)
+        columns->resizeSection(column, std::max(columns->sectionSize(column), columns->sectionSizeHint(column)));
 
     progress_ = new QLabel(this);
 

@@ -8,15 +8,19 @@
 #include "app/main_tool_bar.h"
 #include "app/main_window.h"
 #include "app/program_language.h"
+#include "app/puzzle_chooser.h"
 #include "app/status_part.h"
+#include "files/puzzle_collection.h"
 #include "tests/app/translation_lists.h"
 #include "view/board_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTableView>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -173,6 +177,23 @@ TEST_P(TranslatedWindowTest, EveryLineOfTheAboutBoxIsShownWhole)
             label->fontMetrics().boundingRect(room, Qt::AlignHCenter | Qt::AlignTop | wrap, label->text());
         EXPECT_LE(needed.height(), room.height());
         EXPECT_LE(needed.width(), room.width());
+    }
+}
+
+TEST_P(TranslatedWindowTest, EveryHeadingOfACollectionsChooserIsShownWhole)
+{
+    PuzzleCollection collection(std::string(
+        "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........\n"
+        "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....\n"));
+    PuzzleChooser chooser(collection, QStringLiteral("two.sdm"), PuzzleChoiceStart{}, window_.get());
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    const QHeaderView* columns = chooser.Table()->horizontalHeader();
+    const QAbstractItemModel* model = chooser.Table()->model();
+    for (int column = 0; column < columns->count(); ++column) {
+        const QString heading = model->headerData(column, Qt::Horizontal).toString();
+        SCOPED_TRACE(heading.toStdString());
+        EXPECT_LE(columns->fontMetrics().horizontalAdvance(heading), columns->sectionSize(column));
     }
 }
 
