@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/active_window_mend.h"
 #include "app/board_placement.h"
 #include "game/command_ids.h"
 #include "game/run_command.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent)
     game_->UpdateToolBarStates();
 
     qApp->installEventFilter(this);
+    new ActiveWindowMend(this);
 }
 
 MainWindow::~MainWindow()

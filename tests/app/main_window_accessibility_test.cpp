@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,38 @@ TEST_F(MainWindowAccessibilityTest, ACommandPressedByKeysLeavesTheFocusOnTheBoar
         ASSERT_FALSE(heard.empty());
         EXPECT_EQ(heard.back(), step.heard);
     }
+}
+
+// A dialog can go while a popup of its own is still open (a file name's
+// completions, with Enter handed on late by the screen reader's key
+// handling); the window manager then gives the main window the focus while
+// Qt is in popup mode, and Qt's widgets let that pass. Once the popup is
+// gone the main window is the active one again, with the focus on the
+// board, so that the next arrow is heard.
+TEST_F(MainWindowAccessibilityTest, AnActivationLetPassUnderAPopupReachesTheBoardOnceThePopupIsGone)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    BoardWindow* board = window.GetBoardWindow();
+    board->setFocus(Qt::OtherFocusReason);
+    auto* completions = new QWidget(&window, Qt::Popup);
+    completions->show();
+    QCoreApplication::processEvents();
+    // The dialog that was active is gone, and the window manager gives the
+    // main window the focus while the popup is still open.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(nullptr);
+    QT_WARNING_POP
+    window.windowHandle()->requestActivate();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), window.windowHandle());
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    completions->close();
+    delete completions;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_TRUE(board->hasFocus());
 }
 
 // Every control a person reads or works is named. Unnamed are only the
