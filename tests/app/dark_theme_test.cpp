@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/resource_images.h"
 #include "game/command_ids.h"
+#include "tests/app/dark_look.h"
 
 #include <QAction>
 #include <QImage>
@@ -21,41 +22,12 @@
 
 namespace {
 
-QPalette DarkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(42, 42, 42));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    return dark;
-}
-
-double Luminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double Contrast(QRgb a, QRgb b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST(DarkTheme, TheHintsLineReadsAsOnALightTheme)
 {
     for (const HintLine::Tone tone : {HintLine::Tone::Hint, HintLine::Tone::Warning}) {
         SCOPED_TRACE(tone == HintLine::Tone::Hint ? "a hint" : "a warning");
         QWidget window;
-        window.setPalette(DarkPalette());
+        window.setPalette(FusionDarkPalette());
         auto* line = new HintLine(&window);
         line->ShowText(QStringLiteral("Hidden single: 4 can go only in row 8, column 6 of box 8"), tone);
         line->setGeometry(0, 0, 400, line->HeightForWidth(400));
@@ -92,7 +64,7 @@ TEST(DarkTheme, ToolBarImagesTakeARimWhenThePaletteTurnsDark)
     EXPECT_EQ(light, LoadResourcePixmap(kUndoImagePath).toImage().convertToFormat(QImage::Format_ARGB32))
         << "as drawn on a light theme";
 
-    window.setPalette(DarkPalette());
+    window.setPalette(FusionDarkPalette());
     const QImage dark = undoImage();
     int rim = 0;
     for (int y = 0; y < dark.height(); ++y)

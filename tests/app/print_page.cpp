@@ -4,6 +4,7 @@
 
 #include "app/board_printer.h"
 #include "board/board.h"
+#include "tests/app/dark_look.h"
 #include "tests/view/sample_boards.h"
 
 #include <QApplication>
@@ -24,16 +25,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     if (argc == 3 && std::strcmp(argv[2], "dark") == 0) {
-        // Fusion's usual dark palette.
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(53, 53, 53));
-        dark.setColor(QPalette::WindowText, Qt::white);
-        dark.setColor(QPalette::Base, QColor(42, 42, 42));
-        dark.setColor(QPalette::Text, Qt::white);
-        dark.setColor(QPalette::Button, QColor(53, 53, 53));
-        dark.setColor(QPalette::ButtonText, Qt::white);
-        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-        QApplication::setPalette(dark);
+        QApplication::setPalette(FusionDarkPalette());
     }
     Board board;
     MakeHalfSolvedBoard(board);

@@ -1,4 +1,5 @@
 #include "app/resource_images.h"
+#include "tests/app/dark_look.h"
 #include "tests/app/qt_printers.h"
 
 #include <QPoint>
@@ -78,22 +79,6 @@ const ImageCase kToolBarImages[] = {
     {"Pause", kPauseImagePath, QSize(16, 16)}, {"Save", kSaveImagePath, QSize(16, 16)},
     {"Undo", kUndoImagePath, QSize(16, 16)},   {"Print", kPrintImagePath, QSize(16, 16)},
 };
-
-double Luminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double Contrast(QRgb a, QRgb b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 bool Shown(const QImage& image, int x, int y)
 {
