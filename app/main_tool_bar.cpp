@@ -106,6 +106,10 @@ QSize MainToolBar::ButtonSize(const QFontMetrics& metrics) const
 
 void MainToolBar::FitButtonsWithin(int room)
 {
+    // The window asks on every move and activation; the room changes only
+    // with the window manager's frame.
+    if (room == room_)
+        return;
     room_ = room;
     FitButtons();
 }
